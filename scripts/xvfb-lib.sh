@@ -1,0 +1,45 @@
+# Shell helpers to start and stop a private Xvfb display. Source this file.
+
+# Starts Xvfb on a free display number and exports DISPLAY; XVFB_PID holds its process.
+start_xvfb() {
+    local size="${1:-1024x768x24}"
+    local number
+    for number in $(seq 90 140); do
+        [ -e "/tmp/.X${number}-lock" ] && continue
+        Xvfb ":${number}" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":${number}"
+        local tries
+        for tries in $(seq 1 50); do
+            if xdpyinfo >/dev/null 2>&1; then
+                export LIBGL_ALWAYS_SOFTWARE=1
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+    done
+    echo "ERROR: could not start Xvfb" >&2
+    return 1
+}
+
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# Prints the id of the program's window, waiting up to about ten seconds for it.
+wait_for_window() {
+    local pid="$1" id tries
+    for tries in $(seq 1 100); do
+        id=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n 1 || true)
+        [ -z "$id" ] && id=$(xdotool search --name "." 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,25 @@
+// The registry of every map object, in registration order, and the loader of one map file.
+#pragma once
+
+#include <irrlicht.h>
+
+#include <vector>
+
+class GameObject;
+
+class GameMap {
+  public:
+    GameMap();
+    virtual ~GameMap();
+
+    void loadMap(const irr::core::stringc& fileName);
+    void addObject(GameObject* object);
+    // The first object with exactly this name, or null after an "ERROR: " line.
+    GameObject* findObject(const irr::core::stringc& name);
+    irr::s32 getFreeObjectId() const;
+    irr::s32 getObjectCount() const;
+    GameObject* getObject(irr::s32 index) const;
+
+  private:
+    std::vector<GameObject*> objects;
+};

@@ -1,0 +1,48 @@
+// The one global application record: display settings, frame clearing and every engine interface.
+#pragma once
+
+#include <irrlicht.h>
+
+class GameEventReceiver;
+class GameMap;
+
+struct AppContext {
+    // Display settings, the nine of "config.dat".
+    irr::u32 bitsPerPixel;
+    irr::s32 width;
+    irr::s32 height;
+    irr::video::E_DRIVER_TYPE driverType;
+    bool fullscreen;
+    bool antialias;
+    bool vsync;
+    // Frame clearing, the arguments of every beginScene.
+    bool clearZBuffer;
+    bool clearBackBuffer;
+    irr::video::SColor clearColor;
+    bool backgroundRendering;
+    irr::u32 screenshotQuality;
+    // The device is the only engine object the shell holds a reference to; the rest are borrowed.
+    irr::IrrlichtDevice* device;
+    irr::video::IVideoDriver* driver;
+    irr::scene::ISceneManager* smgr;
+    irr::scene::ISceneCollisionManager* collisionManager;
+    irr::scene::IMeshManipulator* meshManipulator;
+    irr::gui::ICursorControl* cursorControl;
+    irr::gui::IGUIEnvironment* guienv;
+    irr::gui::IGUISkin* skin;
+    irr::io::IFileSystem* fileSystem;
+    irr::IOSOperator* osOperator;
+    irr::ILogger* logger;
+    irr::ITimer* timer;
+    GameEventReceiver* eventReceiver;
+    GameMap* map;
+};
+
+extern AppContext appContext;
+
+// Zeroes the record, then sets the defaults: OpenGL, 800x600x32, windowed, vsync on,
+// both buffers cleared to a dark blue, no background rendering, screenshot quality 100.
+void initAppContext(AppContext& context);
+
+// Fetches every engine interface from context.device into the record.
+void fetchEngineInterfaces(AppContext& context);

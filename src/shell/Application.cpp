@@ -1,0 +1,49 @@
+// Start-up and shutdown order of the program.
+#include "shell/Application.h"
+
+#include "map/GameMap.h"
+#include "shell/AppContext.h"
+#include "shell/ConfigFile.h"
+#include "shell/EngineDevice.h"
+#include "shell/GameEventReceiver.h"
+#include "shell/MainLoop.h"
+#include "viewer/Viewer.h"
+
+#include <cstdio>
+
+namespace {
+
+void shutDown(AppContext& context) {
+    releaseDescriptions();
+    delete context.map;
+    context.map = nullptr;
+    delete context.eventReceiver;
+    context.eventReceiver = nullptr;
+    if (context.device) {
+        // The logger dies with the device: later lines must go to the console again.
+        context.logger = nullptr;
+        context.device->closeDevice();
+        context.device->drop();
+        context.device = nullptr;
+    }
+}
+
+} // namespace
+
+int runApplication() {
+    AppContext& context = appContext;
+    initAppContext(context);
+    readConfigFile("config.dat", context);
+    context.eventReceiver = new GameEventReceiver();
+    context.map = new GameMap();
+    installXErrorHandler();
+    if (!createEngineDevice(context)) {
+        fprintf(stderr, "ERROR: Orbivane could not start: no renderer could open a window.\n");
+        shutDown(context);
+        return 1;
+    }
+    buildViewer();
+    runMainLoop(context, updateFrame);
+    shutDown(context);
+    return 0;
+}

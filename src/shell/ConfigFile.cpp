@@ -1,0 +1,233 @@
+// The settings file reader and writer.
+#include "shell/ConfigFile.h"
+
+#include "shell/Log.h"
+#include "shell/VideoModes.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+using namespace irr;
+
+namespace {
+
+constexpr size_t tokenBufferSize = 1024;
+
+// Reads the next white-space-delimited token; false at the end of the file. A token longer than
+// the buffer is cut to its first 1023 characters, the rest skipped and reported.
+bool readToken(FILE* file, const char* fileName, char (&token)[tokenBufferSize]) {
+    int c = fgetc(file);
+    while (c != EOF && isspace(c))
+        c = fgetc(file);
+    size_t length = 0;
+    bool cut = false;
+    while (c != EOF && !isspace(c)) {
+        if (length + 1 < tokenBufferSize)
+            token[length++] = static_cast<char>(c);
+        else
+            cut = true;
+        c = fgetc(file);
+    }
+    token[length] = '\0';
+    if (cut)
+        logMessage("ERROR: A token in \"%s\" is longer than %u characters and was cut.", fileName,
+                   static_cast<unsigned>(tokenBufferSize - 1));
+    return length > 0;
+}
+
+// Decimal reading with the file's rules: leading digits count, trailing characters are ignored,
+// no digits read as 0. Values beyond the 32-bit range are saturated.
+long long readInteger(const char* text) {
+    errno = 0;
+    long long value = strtoll(text, nullptr, 10);
+    if (value > INT_MAX)
+        return static_cast<long long>(INT_MAX) + 1;
+    if (value < INT_MIN)
+        return static_cast<long long>(INT_MIN) - 1;
+    return value;
+}
+
+void applyDriverType(const char* value, AppContext& settings) {
+    static const struct {
+        const char* name;
+        video::E_DRIVER_TYPE type;
+    } drivers[] = {{"null", video::EDT_NULL},
+                   {"software", video::EDT_SOFTWARE},
+                   {"burningsvideo", video::EDT_BURNINGSVIDEO},
+                   {"opengl", video::EDT_OPENGL},
+                   {"direct3d9", video::EDT_DIRECT3D9}};
+    for (const auto& driver : drivers) {
+        if (strcmp(value, driver.name) == 0) {
+            settings.driverType = driver.type;
+            return;
+        }
+    }
+    logMessage("ERROR: Unknown driver type used \"%s\"!", value);
+}
+
+void applySize(const char* value, s32& field, const char* message) {
+    long long number = readInteger(value);
+    if (number >= 1 && number <= INT_MAX)
+        field = static_cast<s32>(number);
+    else
+        logMessage(message, value);
+}
+
+void applyValue(int keyword, const char* value, AppContext& settings) {
+    long long number = readInteger(value);
+    switch (keyword) {
+    case 0:
+        applyDriverType(value, settings);
+        break;
+    case 1:
+        applySize(value, settings.width, "ERROR: Width value cannot be \"%s\"!");
+        break;
+    case 2:
+        applySize(value, settings.height, "ERROR: Height value cannot be \"%s\"!");
+        break;
+    case 3:
+        if (number == 16 || number == 24 || number == 32)
+            settings.bitsPerPixel = static_cast<u32>(number);
+        else
+            logMessage("ERROR: BitsPerPixel value can be 16, 24 or 32 only! Not \"%s\".", value);
+        break;
+    case 4:
+        settings.fullscreen = number != 0;
+        break;
+    case 5:
+        settings.antialias = number != 0;
+        break;
+    case 6:
+        settings.vsync = number != 0;
+        break;
+    case 7:
+        settings.backgroundRendering = number != 0;
+        break;
+    case 8:
+        if (number >= 1 && number <= 100) {
+            settings.screenshotQuality = static_cast<u32>(number);
+        } else {
+            logMessage("ERROR: ScreenshotQuality value must be in range from 1 to 100! Using "
+                       "default value.");
+            settings.screenshotQuality = 100;
+        }
+        break;
+    }
+}
+
+const char* const keywords[] = {"drivertype", "width",  "height",
+                                "bitsperpixel", "fullscreen", "antialias",
+                                "vsync",      "backgroundrendering", "screenshotquality"};
+
+int findKeyword(const char* token) {
+    for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
+        if (strcmp(token, keywords[i]) == 0)
+            return i;
+    return -1;
+}
+
+bool checkBoxTicked(gui::IGUIElement* window, s32 id) {
+    gui::IGUIElement* element = window->getElementFromId(id, true);
+    return element && static_cast<gui::IGUICheckBox*>(element)->isChecked();
+}
+
+s32 comboSelection(gui::IGUIElement* window, s32 id) {
+    gui::IGUIElement* element = window->getElementFromId(id, true);
+    return element ? static_cast<gui::IGUIComboBox*>(element)->getSelected() : -1;
+}
+
+} // namespace
+
+void readConfigFile(const char* fileName, AppContext& settings) {
+    FILE* file = fopen(fileName, "r");
+    if (!file) {
+        logMessage("ERROR: \"%s\" not found.", fileName);
+        return;
+    }
+    char token[tokenBufferSize];
+    while (readToken(file, fileName, token)) {
+        int keyword = findKeyword(token);
+        if (keyword < 0) {
+            logMessage("ERROR: Unknown keyword \"%s\"", token);
+            continue;
+        }
+        char value[tokenBufferSize];
+        if (!readToken(file, fileName, value)) {
+            logMessage("ERROR: Keyword \"%s\" at the end of \"%s\" has no value.", token, fileName);
+            break;
+        }
+        applyValue(keyword, value, settings);
+    }
+    fclose(file);
+}
+
+core::stringc formatConfigText(const ConfigValues& values) {
+    char text[512];
+    snprintf(text, sizeof(text),
+             "drivertype %s\r\nwidth %u\r\nheight %u\r\nbitsperpixel %u\r\nfullscreen %s\r\n"
+             "antialias %s\r\nvsync %s\r\nbackgroundrendering %s\r\nscreenshotquality %u\r\n",
+             values.direct3d9 ? "direct3d9" : "opengl", values.width, values.height,
+             values.bitsPerPixel, values.fullscreen ? "1" : "0", values.antialias ? "1" : "0",
+             values.vsync ? "1" : "0", values.backgroundRendering ? "1" : "0",
+             values.screenshotQuality);
+    return core::stringc(text);
+}
+
+bool replaceFileContents(const char* fileName, const core::stringc& text) {
+    core::stringc temporary = fileName;
+    temporary += ".tmp";
+    FILE* file = fopen(temporary.c_str(), "wb");
+    if (!file) {
+        logMessage("ERROR: Cannot save \"%s\": %s", fileName, strerror(errno));
+        return false;
+    }
+    bool written = fwrite(text.c_str(), 1, text.size(), file) == text.size();
+    written = fflush(file) == 0 && written;
+    written = fsync(fileno(file)) == 0 && written;
+    int savedErrno = errno;
+    written = fclose(file) == 0 && written;
+    if (written && rename(temporary.c_str(), fileName) == 0)
+        return true;
+    if (!written && savedErrno == 0)
+        savedErrno = errno;
+    logMessage("ERROR: Cannot save \"%s\": %s", fileName, strerror(written ? errno : savedErrno));
+    remove(temporary.c_str());
+    return false;
+}
+
+bool writeConfigFileTo(const char* fileName, gui::IGUIElement* window) {
+    ConfigValues values{};
+    values.direct3d9 = comboSelection(window, 401) == 1;
+    // With no listed mode there is no record to save: keep the running size rather than
+    // writing an invalid one.
+    s32 mode = comboSelection(window, 402);
+    VideoModeRecord record{appContext.width, appContext.height,
+                           static_cast<s32>(appContext.bitsPerPixel)};
+    if (mode >= 0 && mode < videoModeCount)
+        record = videoModes[mode];
+    values.width = static_cast<u32>(record.width);
+    values.height = static_cast<u32>(record.height);
+    values.bitsPerPixel = static_cast<u32>(record.depth);
+    values.fullscreen = checkBoxTicked(window, 403);
+    values.antialias = checkBoxTicked(window, 404);
+    values.vsync = checkBoxTicked(window, 405);
+    values.backgroundRendering = checkBoxTicked(window, 406);
+    gui::IGUIElement* bar = window->getElementFromId(407, true);
+    values.screenshotQuality =
+        bar ? static_cast<u32>(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1) : 100;
+
+    if (!replaceFileContents(fileName, formatConfigText(values)))
+        return false;
+    appContext.backgroundRendering = values.backgroundRendering;
+    appContext.screenshotQuality = values.screenshotQuality;
+    return true;
+}
+
+bool writeConfigFile(gui::IGUIElement* optionsWindow) {
+    return writeConfigFileTo("config.dat", optionsWindow);
+}

@@ -1,0 +1,36 @@
+// Reading and writing "config.dat", the keyword/value file that keeps the display settings.
+#pragma once
+
+#include "shell/AppContext.h"
+
+#include <irrlicht.h>
+
+// The values that one save writes, in the order of the file's nine lines.
+struct ConfigValues {
+    bool direct3d9;
+    irr::u32 width;
+    irr::u32 height;
+    irr::u32 bitsPerPixel;
+    bool fullscreen;
+    bool antialias;
+    bool vsync;
+    bool backgroundRendering;
+    irr::u32 screenshotQuality;
+};
+
+// Overrides the nine settings fields of `settings` from the file; every problem is logged.
+void readConfigFile(const char* fileName, AppContext& settings);
+
+// The exact bytes of a saved settings file: nine CRLF lines.
+irr::core::stringc formatConfigText(const ConfigValues& values);
+
+// Replaces `fileName` with `text` through a temporary file in the same folder, so that the old
+// file survives any failure. Returns false (after an "ERROR: " line) when it could not.
+bool replaceFileContents(const char* fileName, const irr::core::stringc& text);
+
+// Saves "config.dat" from the controls of the Options window and, when that worked, applies
+// background rendering and screenshot quality at once.
+bool writeConfigFile(irr::gui::IGUIElement* optionsWindow);
+
+// As above, to a chosen file: the tests and the dialog share it.
+bool writeConfigFileTo(const char* fileName, irr::gui::IGUIElement* optionsWindow);

@@ -1,0 +1,5 @@
+// The program's one log function: to the console before the engine exists, to its logger after.
+#pragma once
+
+// Formats one line into a 1024-byte buffer; longer lines are cut at the buffer's end.
+void logMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

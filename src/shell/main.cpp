@@ -1,0 +1,4 @@
+// Entry point of the viewer; arguments are ignored.
+#include "shell/Application.h"
+
+int main() { return runApplication(); }
