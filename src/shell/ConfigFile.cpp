@@ -120,9 +120,9 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     }
 }
 
-const char* const keywords[] = {"drivertype", "width",  "height",
-                                "bitsperpixel", "fullscreen", "antialias",
-                                "vsync",      "backgroundrendering", "screenshotquality"};
+const char* const keywords[] = {"drivertype",       "width",     "height", "bitsperpixel",
+                                "fullscreen",       "antialias", "vsync",  "backgroundrendering",
+                                "screenshotquality"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)

@@ -22,8 +22,8 @@ int logXError(Display* display, XErrorEvent* error) {
 
 IrrlichtDevice* tryDevice(const AppContext& context, video::E_DRIVER_TYPE type) {
     core::dimension2d<u32> size(static_cast<u32>(context.width), static_cast<u32>(context.height));
-    return createDevice(type, size, context.bitsPerPixel, context.fullscreen, false,
-                        context.vsync, context.eventReceiver);
+    return createDevice(type, size, context.bitsPerPixel, context.fullscreen, false, context.vsync,
+                        context.eventReceiver);
 }
 
 } // namespace
@@ -45,7 +45,9 @@ const char* driverTypeName(video::E_DRIVER_TYPE type) {
     }
 }
 
-void installXErrorHandler() { XSetErrorHandler(logXError); }
+void installXErrorHandler() {
+    XSetErrorHandler(logXError);
+}
 
 bool createEngineDevice(AppContext& context) {
     const video::E_DRIVER_TYPE candidates[] = {context.driverType, video::EDT_OPENGL,

@@ -3,4 +3,6 @@
 
 #include "viewer/ViewerEvents.h"
 
-bool GameEventReceiver::OnEvent(const irr::SEvent& event) { return handleViewerEvent(event); }
+bool GameEventReceiver::OnEvent(const irr::SEvent& event) {
+    return handleViewerEvent(event);
+}

@@ -1,4 +1,6 @@
 // Entry point of the viewer; arguments are ignored.
 #include "shell/Application.h"
 
-int main() { return runApplication(); }
+int main() {
+    return runApplication();
+}

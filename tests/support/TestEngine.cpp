@@ -26,9 +26,13 @@ TestEngine::~TestEngine() {
     initAppContext(appContext);
 }
 
-void TestEngine::beginCapture() { testing::internal::CaptureStdout(); }
+void TestEngine::beginCapture() {
+    testing::internal::CaptureStdout();
+}
 
-std::string TestEngine::endCapture() { return testing::internal::GetCapturedStdout(); }
+std::string TestEngine::endCapture() {
+    return testing::internal::GetCapturedStdout();
+}
 
 std::string makeScratchDir(const std::string& name) {
     std::string dir = std::string(ORBIVANE_BINARY_DIR) + "/scratch/" + name;

@@ -1,0 +1,114 @@
+// Log routing, the main loop's branches and renderer fallback.
+#include "shell/EngineDevice.h"
+#include "shell/Log.h"
+#include "shell/MainLoop.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace irr;
+
+namespace {
+
+// Catches the log events the engine logger offers to the receiver before printing.
+class LogCatcher : public IEventReceiver {
+  public:
+    bool OnEvent(const SEvent& event) override {
+        if (event.EventType == EET_LOG_TEXT_EVENT)
+            lines.push_back(event.LogEvent.Text);
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(LogMessage, GoesToTheConsoleBeforeTheDeviceExists) {
+    initAppContext(appContext);
+    std::string out = TestEngine::captureLog([] { logMessage("Map %s loaded.", "maps/sun.xml"); });
+    EXPECT_EQ("Map maps/sun.xml loaded.\n", out);
+}
+
+TEST(LogMessage, GoesThroughTheEngineLoggerAfterwards) {
+    TestEngine engine;
+    LogCatcher catcher;
+    appContext.device->setEventReceiver(&catcher);
+    TestEngine::captureLog([] { logMessage("Light %s loaded.", "Sun_Light"); });
+    appContext.device->setEventReceiver(nullptr);
+    ASSERT_EQ(1u, catcher.lines.size());
+    EXPECT_EQ("Light Sun_Light loaded.", catcher.lines[0]);
+}
+
+TEST(LogMessage, OverlongLineIsCutAtTheBuffer) {
+    initAppContext(appContext);
+    std::string longText(5000, 'a');
+    std::string out = TestEngine::captureLog([&] { logMessage("%s", longText.c_str()); });
+    EXPECT_EQ(std::string(1023, 'a') + "\n", out);
+}
+
+int updates = 0;
+bool keepGoing = true;
+bool countingUpdate() {
+    ++updates;
+    return keepGoing;
+}
+
+struct LoopCase {
+    bool active;
+    bool background;
+    bool updateResult;
+    int expectedUpdates;
+    bool expectedResult;
+};
+
+TEST(MainLoop, DrawsWhenActiveOrInBackgroundAndStopsOnRequest) {
+    const LoopCase cases[] = {
+        {true, false, true, 1, true},   // active window: one frame
+        {false, false, true, 0, true},  // inactive: only yields
+        {false, true, true, 1, true},   // inactive with background rendering: drawn like active
+        {true, false, false, 1, false}, // the update asks to stop
+    };
+    TestEngine engine;
+    for (const LoopCase& c : cases) {
+        updates = 0;
+        keepGoing = c.updateResult;
+        appContext.backgroundRendering = c.background;
+        EXPECT_EQ(c.expectedResult, runLoopPass(appContext, c.active, countingUpdate));
+        EXPECT_EQ(c.expectedUpdates, updates) << "active " << c.active << " bg " << c.background;
+    }
+}
+
+TEST(EngineDevice, EveryFailedRendererIsLoggedAndNoDeviceIsReported) {
+    // Without a display no windowed renderer can start; all four tries must be reported.
+    const char* display = getenv("DISPLAY");
+    std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    initAppContext(appContext);
+    appContext.driverType = video::EDT_DIRECT3D9;
+    bool created = true;
+    std::string log = TestEngine::captureLog([&] { created = createEngineDevice(appContext); });
+    if (!saved.empty())
+        setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(nullptr, appContext.device);
+    for (const char* name : {"direct3d9", "opengl", "burningsvideo", "software"})
+        EXPECT_NE(std::string::npos,
+                  log.find(std::string("ERROR: The ") + name + " renderer could not be started."))
+            << name;
+}
+
+TEST(EngineDevice, NullRendererFillsTheRecord) {
+    initAppContext(appContext);
+    appContext.driverType = video::EDT_NULL;
+    ASSERT_TRUE(createEngineDevice(appContext));
+    EXPECT_NE(nullptr, appContext.smgr);
+    EXPECT_NE(nullptr, appContext.collisionManager);
+    EXPECT_NE(nullptr, appContext.skin);
+    EXPECT_NE(nullptr, appContext.timer);
+    EXPECT_NE(nullptr, appContext.logger);
+    appContext.logger = nullptr;
+    appContext.device->drop();
+    initAppContext(appContext);
+}
+
+} // namespace
