@@ -13,6 +13,8 @@ start_xvfb() {
         for tries in $(seq 1 50); do
             if xdpyinfo >/dev/null 2>&1; then
                 export LIBGL_ALWAYS_SOFTWARE=1
+                # The server has windows of its own; only windows beyond these are a program's.
+                XVFB_BASE_WINDOWS=" $(xdotool search --onlyvisible --name '' 2>/dev/null | tr '\n' ' ')"
                 return 0
             fi
             kill -0 "$XVFB_PID" 2>/dev/null || break
@@ -33,12 +35,21 @@ stop_xvfb() {
 wait_for_window() {
     local pid="$1" id tries
     for tries in $(seq 1 100); do
-        id=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n 1 || true)
-        [ -z "$id" ] && id=$(xdotool search --name "." 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
+        # The engine sets no _NET_WM_PID; on a private display the one new window is ours.
+        kill -0 "$pid" 2>/dev/null || return 1
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            case "$XVFB_BASE_WINDOWS " in
+            *" $id "*) ;;
+            *)
+                # A renderer that fails may open and close a window first: take one that lasts.
+                sleep 0.5
+                if xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
+                    echo "$id"
+                    return 0
+                fi
+                ;;
+            esac
+        done
         sleep 0.1
     done
     return 1
