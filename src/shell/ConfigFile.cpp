@@ -149,6 +149,11 @@ void readConfigFile(const char* fileName, AppContext& settings) {
         logMessage("ERROR: \"%s\" not found.", fileName);
         return;
     }
+    readConfigStream(file, fileName, settings);
+    fclose(file);
+}
+
+void readConfigStream(FILE* file, const char* fileName, AppContext& settings) {
     char token[tokenBufferSize];
     while (readToken(file, fileName, token)) {
         int keyword = findKeyword(token);
@@ -159,11 +164,10 @@ void readConfigFile(const char* fileName, AppContext& settings) {
         char value[tokenBufferSize];
         if (!readToken(file, fileName, value)) {
             logMessage("ERROR: Keyword \"%s\" at the end of \"%s\" has no value.", token, fileName);
-            break;
+            return;
         }
         applyValue(keyword, value, settings);
     }
-    fclose(file);
 }
 
 core::stringc formatConfigText(const ConfigValues& values) {

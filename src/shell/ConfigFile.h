@@ -5,6 +5,8 @@
 
 #include <irrlicht.h>
 
+#include <cstdio>
+
 // The values that one save writes, in the order of the file's nine lines.
 struct ConfigValues {
     bool direct3d9;
@@ -20,6 +22,9 @@ struct ConfigValues {
 
 // Overrides the nine settings fields of `settings` from the file; every problem is logged.
 void readConfigFile(const char* fileName, AppContext& settings);
+
+// The same from an open stream; fileName only names it in log lines.
+void readConfigStream(FILE* file, const char* fileName, AppContext& settings);
 
 // The exact bytes of a saved settings file: nine CRLF lines.
 irr::core::stringc formatConfigText(const ConfigValues& values);
