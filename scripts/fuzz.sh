@@ -23,7 +23,7 @@ for target in "${targets[@]}"; do
     work="build-fuzz/corpus/$name"
     mkdir -p "$work"
     log="build-fuzz/$name.log"
-    if ./build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ./build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix=build-fuzz/crashes/"$name"- "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
         result="no crash"
     else
