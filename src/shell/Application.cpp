@@ -17,6 +17,9 @@ void shutDown(AppContext& context) {
     releaseDescriptions();
     delete context.map;
     context.map = nullptr;
+    // The engine may still log while it closes; it must not reach a deleted receiver.
+    if (context.device)
+        context.device->setEventReceiver(nullptr);
     delete context.eventReceiver;
     context.eventReceiver = nullptr;
     if (context.device) {
