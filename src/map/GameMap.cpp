@@ -1,4 +1,5 @@
-// The object registry. (Map file loading is being written; until then loadMap only logs.)
+// The object registry: registration, look-up by name and by index, free object numbers.
+// Loading of map files is in MapLoader.cpp.
 #include "map/GameMap.h"
 
 #include "map/GameObject.h"
@@ -13,12 +14,9 @@ GameMap::~GameMap() {
         delete object;
 }
 
-void GameMap::loadMap(const core::stringc& fileName) {
-    logMessage("Map %s loading started...", fileName.c_str());
-    logMessage("Map %s loaded.", fileName.c_str());
+void GameMap::addObject(GameObject* object) {
+    objects.push_back(object);
 }
-
-void GameMap::addObject(GameObject* object) { objects.push_back(object); }
 
 GameObject* GameMap::findObject(const core::stringc& name) {
     for (GameObject* object : objects)
@@ -43,7 +41,9 @@ s32 GameMap::getFreeObjectId() const {
     return candidate;
 }
 
-s32 GameMap::getObjectCount() const { return static_cast<s32>(objects.size()); }
+s32 GameMap::getObjectCount() const {
+    return static_cast<s32>(objects.size());
+}
 
 GameObject* GameMap::getObject(s32 index) const {
     return index >= 0 && index < getObjectCount() ? objects[index] : nullptr;

@@ -12,6 +12,7 @@ class GameMap {
     GameMap();
     virtual ~GameMap();
 
+    // Creates, registers and fills every object of one map file (logged at start and end).
     void loadMap(const irr::core::stringc& fileName);
     void addObject(GameObject* object);
     // The first object with exactly this name, or null after an "ERROR: " line.
@@ -21,5 +22,8 @@ class GameMap {
     GameObject* getObject(irr::s32 index) const;
 
   private:
+    // Creates, registers and reads the object of one kind element; other names are skipped.
+    void loadKindElement(irr::io::IXMLReader* xml, const irr::core::stringc& kindName);
+
     std::vector<GameObject*> objects;
 };

@@ -1,8 +1,13 @@
-// The map object base. (The shared element readers are being written.)
+// The map object base: numbering, default name, and the reader of the "object" element
+// (name, parent, position, rotation, scale).
 #include "map/GameObject.h"
 
 #include "map/GameMap.h"
+#include "map/XmlBlock.h"
 #include "shell/AppContext.h"
+#include "shell/Log.h"
+
+using namespace irr;
 
 GameObject::GameObject() : id(appContext.map->getFreeObjectId()), kind(0), node(nullptr) {
     name = "Object_";
@@ -11,7 +16,49 @@ GameObject::GameObject() : id(appContext.map->getFreeObjectId()), kind(0), node(
 
 GameObject::~GameObject() = default;
 
-void GameObject::loadObject(irr::io::IXMLReader*) {}
-void GameObject::loadMaterial(irr::io::IXMLReader*) {}
-void GameObject::loadRotationAnimator(irr::io::IXMLReader*) {}
-void GameObject::loadFlyCircleAnimator(irr::io::IXMLReader*) {}
+void GameObject::loadObject(io::IXMLReader* xml) {
+    core::stringc child;
+    while (nextBlockNode(xml, "object", child))
+        applyObjectChild(xml, child);
+}
+
+void GameObject::applyObjectChild(io::IXMLReader* xml, const core::stringc& child) {
+    if (sameName(child, "name")) {
+        name = readTextAttribute(xml, L"value");
+    } else if (sameName(child, "parent")) {
+        setParentByName(readTextAttribute(xml, L"value"));
+    } else if (!node) {
+        return;
+    } else if (sameName(child, "position")) {
+        node->setPosition(readVectorAttributes(xml));
+    } else if (sameName(child, "rotation")) {
+        node->setRotation(readVectorAttributes(xml));
+    } else if (sameName(child, "scale")) {
+        node->setScale(readVectorAttributes(xml));
+    }
+}
+
+// True when candidate is node itself or lies below it: making it node's parent would close a loop
+// in the scene graph, which the engine would walk forever.
+static bool isInSubtree(scene::ISceneNode* candidate, scene::ISceneNode* node) {
+    for (scene::ISceneNode* walk = candidate; walk; walk = walk->getParent())
+        if (walk == node)
+            return true;
+    return false;
+}
+
+void GameObject::setParentByName(const core::stringc& parentName) {
+    // Looked up even without a node of our own, so that a wrong name is still reported.
+    GameObject* parent = appContext.map->findObject(parentName);
+    if (!parent || !node)
+        return;
+    if (!parent->node) {
+        logMessage("ERROR: parent %s of object %s has no scene node!", parentName.c_str(),
+                   name.c_str());
+    } else if (isInSubtree(parent->node, node)) {
+        logMessage("ERROR: object %s cannot be a child of %s, which lies inside it!", name.c_str(),
+                   parentName.c_str());
+    } else {
+        node->setParent(parent->node);
+    }
+}

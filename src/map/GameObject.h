@@ -1,4 +1,5 @@
-// The base of every map object: number, kind code, name and the scene node that shows it.
+// The base of every map object: number, kind code, name and the scene node that shows it, with
+// the readers of the child elements that all kinds share ("object", "material", animators).
 #pragma once
 
 #include <irrlicht.h>
@@ -8,14 +9,31 @@ class GameObject {
     GameObject();
     virtual ~GameObject();
 
-    // Readers of the shared child elements; each consumes its element up to its end tag.
+    // Readers of the shared child elements; each consumes its element up to its end tag. A null
+    // reader returns at once (the fly-circle reader still attaches its default circle). Without
+    // a scene node (a mesh that failed to load) the element is read and nothing is applied.
     void loadObject(irr::io::IXMLReader* xml);
     void loadMaterial(irr::io::IXMLReader* xml);
     void loadRotationAnimator(irr::io::IXMLReader* xml);
     void loadFlyCircleAnimator(irr::io::IXMLReader* xml);
 
+    // Name converters for material children. Names are upper-cased first; a name that is not an
+    // engine enumerator of the table logs an "ERROR: " line and gives unknownEngineName
+    // (map/EngineNames.h), which the material reader never applies.
+    static irr::s32 getMaterialTypeFromName(irr::core::stringc name);
+    static irr::s32 getMaterialFlagFromName(irr::core::stringc name);
+    // "ON" is true, "OFF" false, in any letter case; anything else logs an "ERROR: " line, false.
+    static bool getBoolFromName(irr::core::stringc name);
+
     irr::s32 id;
     irr::s32 kind;
     irr::core::stringc name;
     irr::scene::ISceneNode* node;
+
+  private:
+    void applyObjectChild(irr::io::IXMLReader* xml, const irr::core::stringc& child);
+    void setParentByName(const irr::core::stringc& parentName);
+    void applyMaterialChild(irr::io::IXMLReader* xml, const irr::core::stringc& child);
+    void applyMaterialTexture(irr::io::IXMLReader* xml);
+    void applyMaterialColor(irr::io::IXMLReader* xml, const irr::core::stringc& child);
 };

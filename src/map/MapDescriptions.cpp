@@ -1,17 +1,86 @@
-// The description table. (Loading is being written; until then the table stays empty.)
+// The description table: loading from the description file and look-up by key.
 #include "map/MapDescriptions.h"
+
+#include "map/XmlBlock.h"
+#include "shell/AppContext.h"
+#include "shell/Log.h"
+
+using namespace irr;
 
 MapDescriptions::MapDescriptions() : count(0) {
     for (MapDescription& item : items)
         item.keyCount = 0;
 }
 
-void MapDescriptions::loadDescriptions(const irr::core::stringc&) {}
+void MapDescriptions::clear() {
+    for (MapDescription& item : items) {
+        item.keyCount = 0;
+        for (core::stringc& key : item.keys)
+            key = "";
+        item.title = "";
+        item.text = "";
+    }
+    count = 0;
+}
 
-void MapDescriptions::lookupDescription(irr::core::stringc key, irr::core::stringc& title,
-                                        irr::core::stringc& text) const {
-    for (irr::s32 i = 0; i < count; ++i) {
-        for (irr::s32 k = 0; k < items[i].keyCount; ++k) {
+void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
+    logMessage("Map description %s loading started...", fileName.c_str());
+    io::IXMLReader* xml = appContext.fileSystem->createXMLReader(fileName);
+    clear();
+    if (xml) {
+        bool tooManyItems = false;
+        bool tooManyKeys = false;
+        core::stringc nodeName;
+        while (nextBlockNode(xml, nullptr, nodeName)) {
+            if (xml->getNodeType() != io::EXN_ELEMENT || !sameName(nodeName, "item"))
+                continue;
+            if (count < maxDescriptionItems) {
+                readItem(xml, items[count], fileName, tooManyKeys);
+                ++count;
+            } else {
+                // The item is still read to its end, so that its contents do not count as items.
+                MapDescription overflow;
+                readItem(xml, overflow, fileName, tooManyKeys);
+                if (!tooManyItems)
+                    logMessage("ERROR: description file %s has more than %d items; the rest "
+                               "are ignored!",
+                               fileName.c_str(), maxDescriptionItems);
+                tooManyItems = true;
+            }
+        }
+        xml->drop();
+    }
+    logMessage("Map description loaded.");
+}
+
+void MapDescriptions::readItem(io::IXMLReader* xml, MapDescription& item,
+                               const core::stringc& fileName, bool& tooManyKeys) {
+    item.keyCount = 0;
+    core::stringc nodeName;
+    while (nextBlockNode(xml, "item", nodeName)) {
+        if (xml->getNodeType() == io::EXN_TEXT) {
+            item.text = narrowText(xml->getNodeData());
+        } else if (sameName(nodeName, "title")) {
+            item.title = readTextAttribute(xml, L"value");
+        } else if (sameName(nodeName, "key")) {
+            core::stringc key = readTextAttribute(xml, L"value");
+            if (item.keyCount < maxDescriptionKeys) {
+                item.keys[item.keyCount++] = key;
+            } else {
+                if (!tooManyKeys)
+                    logMessage("ERROR: description file %s has an item with more than %d keys; "
+                               "key \"%s\" and the further ones are ignored!",
+                               fileName.c_str(), maxDescriptionKeys, key.c_str());
+                tooManyKeys = true;
+            }
+        }
+    }
+}
+
+void MapDescriptions::lookupDescription(core::stringc key, core::stringc& title,
+                                        core::stringc& text) const {
+    for (s32 i = 0; i < count; ++i) {
+        for (s32 k = 0; k < items[i].keyCount; ++k) {
             if (items[i].keys[k] == key) {
                 title = items[i].title;
                 text = items[i].text;

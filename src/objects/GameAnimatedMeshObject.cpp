@@ -1,0 +1,41 @@
+// The animated mesh object: mesh loading, node creation and the reader of the "animatedmesh"
+// element.
+#include "objects/GameAnimatedMeshObject.h"
+
+#include "map/XmlBlock.h"
+#include "shell/AppContext.h"
+#include "shell/Log.h"
+
+using namespace irr;
+
+GameAnimatedMeshObject::GameAnimatedMeshObject(const core::stringc& meshFile)
+    : animatedMeshNode(nullptr) {
+    kind = 3;
+    // An empty name is not handed to the engine: it would only add a second, vaguer message.
+    scene::IAnimatedMesh* mesh = meshFile.empty() ? nullptr : appContext.smgr->getMesh(meshFile);
+    if (!mesh) {
+        logMessage("ERROR: mesh file \"%s\" of object %s could not be loaded!", meshFile.c_str(),
+                   name.c_str());
+        return;
+    }
+    animatedMeshNode = appContext.smgr->addAnimatedMeshSceneNode(
+        mesh, nullptr, -1, core::vector3df(0.0f, 0.0f, 0.0f), core::vector3df(0.0f, 0.0f, 0.0f),
+        core::vector3df(1.0f, 1.0f, 1.0f), false);
+    node = animatedMeshNode;
+    if (node)
+        node->setID(id);
+}
+
+void GameAnimatedMeshObject::loadElement(io::IXMLReader* xml) {
+    core::stringc child;
+    while (nextBlockNode(xml, "animatedmesh", child)) {
+        if (sameName(child, "object"))
+            loadObject(xml);
+        else if (sameName(child, "material"))
+            loadMaterial(xml);
+        else if (sameName(child, "rotationanimator"))
+            loadRotationAnimator(xml);
+        else if (sameName(child, "flycircleanimator"))
+            loadFlyCircleAnimator(xml);
+    }
+}

@@ -1,0 +1,34 @@
+// The "pointcloud" map object: a mesh scene node that receives a randomly generated ring of
+// points, with optional billboards and spinning volumes as its children.
+#pragma once
+
+#include "map/GameObject.h"
+#include "objects/PointcloudParams.h"
+
+class CloudTextures;
+struct CloudSpans;
+
+class GamePointcloudObject : public GameObject {
+  public:
+    // Most points one cloud may have; larger counts are cut to it with an "ERROR: " line, so
+    // memory stays bounded whatever a map file asks for.
+    static constexpr irr::s32 maxPointCount = 2000000;
+
+    GamePointcloudObject();
+
+    // Reads the body of a "pointcloud" element up to its end tag, then generates the cloud.
+    void loadElement(irr::io::IXMLReader* xml);
+
+    // Generates the points, billboards and volumes into meshNode (PointCloudBuilder.cpp).
+    void buildCloud(PointcloudParams params);
+
+    irr::scene::IMeshSceneNode* meshNode;
+
+  private:
+    void applyParamChild(irr::io::IXMLReader* xml, const irr::core::stringc& child,
+                         PointcloudParams& params);
+    irr::s32 checkedPointCount(irr::s32 requested) const;
+    CloudSpans checkedSpans(const PointcloudParams& params) const;
+    void addBillboard(const irr::core::vector3df& position, CloudTextures& textures);
+    void addVolume(const irr::core::vector3df& position, CloudTextures& textures);
+};
