@@ -7,5 +7,9 @@ void buildViewer();
 // Runs once per drawn frame; false when the exit fade-out has finished.
 bool updateFrame();
 
+// Runs once the frame's scene and interface are drawn, before they are shown: takes a
+// screenshot that the Screenshot command asked for.
+void finishFrame();
+
 // Frees the description table at shutdown.
 void releaseDescriptions();

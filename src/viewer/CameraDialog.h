@@ -1,0 +1,10 @@
+// The Camera dialog: the object the viewer camera rides along with and the one it aims at.
+#pragma once
+
+#include <irrlicht.h>
+
+// Opens the modal dialog with both lists showing the current choices.
+void openCameraDialog();
+
+// Every GUI event of a control of the Camera window.
+void handleCameraEvent(const irr::SEvent& event);

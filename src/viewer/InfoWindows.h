@@ -1,0 +1,11 @@
+// The System Information window, the Help box and the object description box.
+#pragma once
+
+// Opens the System Information window, or closes it when it is open.
+void toggleSystemInformation();
+
+// Shows the description under the key "GUI_Help", when it has a text.
+void showHelp();
+
+// Shows the description of the object under the cursor, when it has a text.
+void showObjectDescription();

@@ -1,0 +1,19 @@
+// Message boxes sized to their text.
+#include "viewer/MessageBox.h"
+
+#include "shell/AppContext.h"
+#include "viewer/EngineAdaptation.h"
+#include "viewer/ViewerState.h"
+
+using namespace irr;
+
+gui::IGUIWindow* showMessageBox(const wchar_t* caption, const wchar_t* text) {
+    gui::IGUISkin* skin = appContext.skin;
+    gui::IGUIFont* font = skin->getFont(gui::EGDF_DEFAULT);
+    s32 textWidth = font ? static_cast<s32>(font->getDimension(text).Width) : 0;
+    setMessageBoxWidth(skin, textWidth + 92);
+    gui::IGUIWindow* box =
+        appContext.guienv->addMessageBox(caption, text, true, gui::EMBF_CANCEL, nullptr, -1);
+    dialogOpen = true;
+    return box;
+}

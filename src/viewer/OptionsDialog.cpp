@@ -1,0 +1,117 @@
+// The Options window, its controls and its events.
+#include "viewer/OptionsDialog.h"
+
+#include "shell/AppContext.h"
+#include "shell/ConfigFile.h"
+#include "viewer/MessageBox.h"
+#include "viewer/VideoModeTable.h"
+#include "viewer/ViewerState.h"
+
+using namespace irr;
+
+namespace {
+
+const char* const configFileName = "config.dat";
+
+core::stringw qualityLabel(u32 quality) {
+    core::stringw text = L"Use Screenshot Quality: ";
+    text += quality;
+    text += L"%";
+    return text;
+}
+
+void addLabel(gui::IGUIWindow* window, const wchar_t* text, const core::rect<s32>& area, s32 id,
+              bool wordWrap) {
+    appContext.guienv->addStaticText(text, area, false, wordWrap, window, id, false);
+}
+
+void addResolutionList(gui::IGUIWindow* window, const AppContext& settings) {
+    gui::IGUIComboBox* combo = appContext.guienv->addComboBox(core::rect<s32>(260, 50, 480, 70),
+                                                              window, idResolutionCombo);
+    VideoModeRecord configured{settings.width, settings.height,
+                               static_cast<s32>(settings.bitsPerPixel)};
+    VideoModeRecord running{appContext.width, appContext.height,
+                            static_cast<s32>(appContext.bitsPerPixel)};
+    int selected = fillVideoModeTable(deviceVideoModes(appContext.device), configured, running);
+    for (int k = 0; k < videoModeCount; ++k)
+        combo->addItem(videoModeText(videoModes[k]).c_str());
+    combo->setSelected(selected);
+}
+
+void addControls(gui::IGUIWindow* window, const AppContext& settings) {
+    gui::IGUIEnvironment* guienv = appContext.guienv;
+    addLabel(window, L"Video Driver", core::rect<s32>(20, 30, 240, 50), -1, false);
+    gui::IGUIComboBox* driver =
+        guienv->addComboBox(core::rect<s32>(20, 50, 240, 70), window, idDriverCombo);
+    driver->addItem(L"OpenGL");
+    driver->addItem(L"Direct3D 9");
+    driver->setSelected(settings.driverType == video::EDT_DIRECT3D9 ? 1 : 0);
+    addLabel(window, L"Resolution", core::rect<s32>(260, 30, 480, 50), -1, false);
+    addResolutionList(window, settings);
+    guienv->addCheckBox(settings.fullscreen, core::rect<s32>(260, 90, 480, 110), window,
+                        idFullscreenCheck, L"Use Fullscreen Mode");
+    guienv->addCheckBox(settings.antialias, core::rect<s32>(20, 90, 240, 110), window,
+                        idAntialiasCheck, L"Use Antialiasing");
+    guienv->addCheckBox(settings.backgroundRendering, core::rect<s32>(20, 130, 240, 150), window,
+                        idBackgroundCheck, L"Render in background");
+    guienv->addCheckBox(settings.vsync, core::rect<s32>(260, 130, 480, 150), window, idVsyncCheck,
+                        L"Use VSync");
+    addLabel(window, qualityLabel(settings.screenshotQuality).c_str(),
+             core::rect<s32>(20, 170, 240, 190), idQualityLabel, false);
+    gui::IGUIScrollBar* bar =
+        guienv->addScrollBar(true, core::rect<s32>(20, 190, 240, 210), window, idQualityScrollBar);
+    bar->setMax(99);
+    bar->setPos(static_cast<s32>(settings.screenshotQuality) - 1);
+    addLabel(window, L"[i] Antialiasing and VSync ignores if running not in Fullscreen Mode.",
+             core::rect<s32>(20, 240, 480, 260), -1, true);
+    addLabel(window, L"[i] You have to restart application for certain settings to take effect.",
+             core::rect<s32>(20, 260, 480, 280), -1, true);
+    gui::IGUIButton* save =
+        guienv->addButton(core::rect<s32>(300, 300, 380, 325), window, idDialogConfirm, L"SAVE");
+    save->setToolTipText(L"Save changes to disk");
+    guienv->addButton(core::rect<s32>(400, 300, 480, 325), window, idDialogCancel, L"Cancel");
+}
+
+// Saving can fail (a read-only folder); the running settings then stay and the user is told.
+void reportSaveFailure() {
+    core::stringw text = L"Error saving settings to\n";
+    core::stringc path = appContext.fileSystem->getWorkingDirectory();
+    if (path.empty() || path[path.size() - 1] != '/')
+        path += "/";
+    path += configFileName;
+    text += core::stringw(path.c_str());
+    showMessageBox(L"Options", text.c_str());
+}
+
+} // namespace
+
+void openOptionsDialog() {
+    AppContext settings;
+    initAppContext(settings);
+    readConfigFile(configFileName, settings);
+    gui::IGUIWindow* window = appContext.guienv->addWindow(
+        core::rect<s32>(138, 130, 636, 470), true, L"Options", nullptr, idOptionsWindow);
+    window->getCloseButton()->remove();
+    addControls(window, settings);
+    dialogOpen = true;
+}
+
+void handleOptionsEvent(const SEvent& event) {
+    gui::IGUIElement* caller = event.GUIEvent.Caller;
+    gui::IGUIElement* window = caller->getParent();
+    if (event.GUIEvent.EventType == gui::EGET_SCROLL_BAR_CHANGED) {
+        gui::IGUIElement* bar = window->getElementFromId(idQualityScrollBar, false);
+        gui::IGUIElement* label = window->getElementFromId(idQualityLabel, false);
+        if (bar && label)
+            label->setText(
+                qualityLabel(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1).c_str());
+        return;
+    }
+    if (event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED)
+        return;
+    bool saveFailed = caller->getID() == idDialogConfirm && !writeConfigFile(window);
+    window->remove();
+    dialogOpen = false;
+    if (saveFailed)
+        reportSaveFailure();
+}

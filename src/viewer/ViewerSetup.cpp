@@ -1,0 +1,132 @@
+// buildViewer: the scene, the maps, the cameras, the labels and the interface, in start-up order.
+#include "viewer/ViewerSetup.h"
+
+#include "map/GameMap.h"
+#include "map/GameObject.h"
+#include "map/MapDescriptions.h"
+#include "shell/AppContext.h"
+#include "shell/Log.h"
+#include "viewer/DateReadout.h"
+#include "viewer/EngineAdaptation.h"
+#include "viewer/ObjectLookup.h"
+#include "viewer/Viewer.h"
+#include "viewer/ViewerPanels.h"
+#include "viewer/ViewerState.h"
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace irr;
+
+namespace {
+
+const char* const mapFiles[] = {"maps/sun.xml",    "maps/mercury.xml",       "maps/venus.xml",
+                                "maps/earth.xml",  "maps/mars.xml",          "maps/jupiter.xml",
+                                "maps/saturn.xml", "maps/uranus.xml",        "maps/neptune.xml",
+                                "maps/pluto.xml",  "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
+                                "maps/stars.xml",  "maps/galaxy.xml"};
+
+const SKeyMap viewerKeyMap[] = {{EKA_MOVE_FORWARD, KEY_UP},    {EKA_MOVE_FORWARD, KEY_KEY_W},
+                                {EKA_MOVE_BACKWARD, KEY_DOWN}, {EKA_MOVE_BACKWARD, KEY_KEY_S},
+                                {EKA_STRAFE_LEFT, KEY_LEFT},   {EKA_STRAFE_LEFT, KEY_KEY_A},
+                                {EKA_STRAFE_RIGHT, KEY_RIGHT}, {EKA_STRAFE_RIGHT, KEY_KEY_D}};
+
+void loadMaps() {
+    for (const char* file : mapFiles)
+        appContext.map->loadMap(file);
+}
+
+void loadDescriptionsAndLabels() {
+    descriptions = new MapDescriptions();
+    descriptions->loadDescriptions("maps/_descriptions.xml");
+    gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/SegoeUI_10px_bold.xml");
+    addObjectLabels(*descriptions, font);
+    setLabelsVisible(appContext.smgr->getRootSceneNode(), labelsVisible);
+}
+
+void createCameras() {
+    viewerCamera = createViewerCamera(core::vector3df(-400, 0, 0), 50.0f,
+                                      static_cast<f32>(viewerMoveSpeed()), nullptr);
+    viewerCamera->setFarValue(10000.0f);
+}
+
+void createGalaxyCamera() {
+    galaxyCamera = appContext.smgr->addCameraSceneNode(
+        nullptr, core::vector3df(100000, 100080, 99880), core::vector3df(99998, 100005, 99970), -1);
+    appContext.smgr->setActiveCamera(viewerCamera);
+}
+
+// The galaxy billboard only looks right with the renderers that lack the point-cloud galaxy.
+void hideGalaxyBillboardOnOpenGL() {
+    if (appContext.driverType != video::EDT_OPENGL)
+        return;
+    GameObject* billboard = findObjectOnce("Galaxy_Bill");
+    if (billboard && billboard->node)
+        billboard->node->setVisible(false);
+}
+
+} // namespace
+
+f64 viewerMoveSpeed() {
+    return static_cast<f64>(cameraBaseSpeed) /
+           (static_cast<f64>(timeSpeed) / static_cast<f64>(timeSpeedMinute));
+}
+
+scene::ICameraSceneNode* createViewerCamera(const core::vector3df& position, f32 rotateSpeed,
+                                            f32 moveSpeed, scene::ISceneNode* parent) {
+    scene::ICameraSceneNode* camera = appContext.smgr->addCameraSceneNodeFPS(
+        parent, rotateSpeed, fpsMoveSpeed(moveSpeed), -1, const_cast<SKeyMap*>(viewerKeyMap),
+        sizeof(viewerKeyMap) / sizeof(viewerKeyMap[0]), false, 0.0f);
+    camera->setPosition(position);
+    return camera;
+}
+
+void setLabelsVisible(scene::ISceneNode* node, bool visible) {
+    if (!node)
+        return;
+    if (node->getType() == scene::ESNT_TEXT)
+        node->setVisible(visible);
+    const core::list<scene::ISceneNode*>& children = node->getChildren();
+    for (core::list<scene::ISceneNode*>::ConstIterator it = children.begin(); it != children.end();
+         ++it)
+        setLabelsVisible(*it, visible);
+}
+
+void addObjectLabels(const MapDescriptions& table, gui::IGUIFont* font) {
+    // Without the label font the labels still show, in the engine's own font.
+    if (!font)
+        font = appContext.guienv->getBuiltInFont();
+    for (s32 i = 0; i < table.count; ++i) {
+        const MapDescription& item = table.items[i];
+        if (!isListedDescription(item) || item.keyCount < 1)
+            continue;
+        GameObject* object = findObjectOnce(item.keys[0]);
+        if (!object || !object->node)
+            continue;
+        appContext.smgr->addTextSceneNode(font, widenText(item.title).c_str(),
+                                          video::SColor(100, 255, 255, 255), object->node,
+                                          core::vector3df(0, 0, 0), -1);
+    }
+}
+
+void buildViewer() {
+    resetViewerState();
+    srand(appContext.timer->getRealTime());
+    setLinearFog(appContext.driver, video::SColor(0, 8, 8, 8), 500.0f, 1200.0f, 0.01f);
+    mountZipArchive(appContext.fileSystem, "data.dat");
+    loadMaps();
+    appContext.timer->setSpeed(timeSpeed);
+    createCameras();
+    loadDescriptionsAndLabels();
+    buildReadoutPanels();
+    styleSkin();
+    buildButtonBar();
+    buildSideControls();
+    fader = appContext.guienv->addInOutFader(nullptr, nullptr, -1);
+    appContext.device->setWindowCaption(L"Orbivane");
+    appContext.cursorControl->setVisible(true);
+    viewerCamera->setInputReceiverEnabled(mouseLook);
+    createGalaxyCamera();
+    appContext.timer->setTime(simulatedClockAt(std::time(nullptr)));
+    hideGalaxyBillboardOnOpenGL();
+}

@@ -1,0 +1,195 @@
+// The started-viewer fixture and its input helpers.
+#include "viewer/ViewerFixture.h"
+
+#include "map/GameMap.h"
+#include "map/GameObject.h"
+#include "shell/AppContext.h"
+#include "shell/GameEventReceiver.h"
+#include "viewer/Viewer.h"
+#include "viewer/ViewerEvents.h"
+#include "viewer/ViewerState.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+using namespace irr;
+
+namespace {
+
+void postMouse(EMOUSE_INPUT_EVENT type, core::position2d<s32> at) {
+    SEvent event{};
+    event.EventType = EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = type;
+    event.MouseInput.X = at.X;
+    event.MouseInput.Y = at.Y;
+    event.MouseInput.ButtonStates = type == EMIE_LMOUSE_PRESSED_DOWN ? EMBSM_LEFT : 0;
+    appContext.device->postEventFromUser(event);
+}
+
+SEvent keyEvent(EKEY_CODE key, bool down) {
+    SEvent event{};
+    event.EventType = EET_KEY_INPUT_EVENT;
+    event.KeyInput.Key = key;
+    event.KeyInput.PressedDown = down;
+    event.KeyInput.Char = 0;
+    return event;
+}
+
+void countLabels(scene::ISceneNode* node, s32& all, s32& visible) {
+    if (node->getType() == scene::ESNT_TEXT) {
+        ++all;
+        if (node->isVisible())
+            ++visible;
+    }
+    for (scene::ISceneNode* child : node->getChildren())
+        countLabels(child, all, visible);
+}
+
+} // namespace
+
+void ViewerTest::SetUp() {
+    resetViewerState();
+    engine = std::make_unique<TestEngine>();
+    appContext.eventReceiver = new GameEventReceiver();
+    appContext.device->setEventReceiver(appContext.eventReceiver);
+    workDir = makeScratchDir(std::string("viewer/") +
+                             testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string copy = "cp -r '" ORBIVANE_TEST_DATA "/viewer/.' '" + workDir + "/'";
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    previousDir = cwd;
+    ASSERT_EQ(chdir(workDir.c_str()), 0);
+    beforeBuild();
+    startLog = TestEngine::captureLog([this] {
+        buildViewer();
+        // The fade-in starts on the first frame and ends a second (60 timer units) later.
+        frame();
+        frameAfter(100);
+    });
+    ASSERT_FALSE(fader->isVisible());
+}
+
+void ViewerTest::TearDown() {
+    releaseDescriptions();
+    resetViewerState();
+    appContext.device->setEventReceiver(nullptr);
+    delete appContext.eventReceiver;
+    appContext.eventReceiver = nullptr;
+    engine.reset();
+    if (!previousDir.empty()) {
+        EXPECT_EQ(chdir(previousDir.c_str()), 0);
+    }
+}
+
+gui::IGUIElement* ViewerTest::root() const {
+    return appContext.guienv->getRootGUIElement();
+}
+
+gui::IGUIElement* ViewerTest::element(s32 id) const {
+    return root()->getElementFromId(id, true);
+}
+
+void ViewerTest::click(gui::IGUIElement* target) {
+    ASSERT_NE(target, nullptr);
+    core::position2d<s32> at = target->getAbsolutePosition().getCenter();
+    postMouse(EMIE_MOUSE_MOVED, at);
+    postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
+    postMouse(EMIE_LMOUSE_LEFT_UP, at);
+}
+
+void ViewerTest::pressKey(EKEY_CODE key) {
+    appContext.device->postEventFromUser(keyEvent(key, true));
+    appContext.device->postEventFromUser(keyEvent(key, false));
+}
+
+bool ViewerTest::keyDownResult(EKEY_CODE key) {
+    return handleViewerEvent(keyEvent(key, true));
+}
+
+bool ViewerTest::frame() {
+    appContext.driver->beginScene(true, true, appContext.clearColor);
+    if (!updateFrame())
+        return false;
+    appContext.smgr->drawAll();
+    appContext.guienv->drawAll();
+    finishFrame();
+    appContext.driver->endScene();
+    return true;
+}
+
+bool ViewerTest::frameAfter(u32 timerUnits) {
+    appContext.timer->setTime(appContext.timer->getTime() + timerUnits);
+    return frame();
+}
+
+gui::IGUIWindow* ViewerTest::messageBox() const {
+    // A modal box sits alone in a modal screen under the root.
+    for (gui::IGUIElement* child : root()->getChildren())
+        for (gui::IGUIElement* inner : child->getChildren())
+            if (inner->getType() == gui::EGUIET_MESSAGE_BOX)
+                return static_cast<gui::IGUIWindow*>(inner);
+    return nullptr;
+}
+
+std::wstring ViewerTest::messageCaption() const {
+    gui::IGUIWindow* box = messageBox();
+    return box ? box->getText() : L"";
+}
+
+std::wstring ViewerTest::messageText() const {
+    gui::IGUIWindow* box = messageBox();
+    if (box)
+        for (gui::IGUIElement* child : box->getChildren())
+            if (child->getType() == gui::EGUIET_STATIC_TEXT)
+                return child->getText();
+    return L"";
+}
+
+void ViewerTest::closeMessageBox() {
+    gui::IGUIWindow* box = messageBox();
+    ASSERT_NE(box, nullptr);
+    for (gui::IGUIElement* child : box->getChildren()) {
+        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"Close") {
+            click(child);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the message box has no Close button";
+}
+
+GameObject* ViewerTest::object(const char* name) const {
+    for (s32 i = 0; i < appContext.map->getObjectCount(); ++i)
+        if (appContext.map->getObject(i)->name == name)
+            return appContext.map->getObject(i);
+    return nullptr;
+}
+
+s32 ViewerTest::labelCount() const {
+    s32 all = 0, visible = 0;
+    countLabels(appContext.smgr->getRootSceneNode(), all, visible);
+    return all;
+}
+
+s32 ViewerTest::visibleLabelCount() const {
+    s32 all = 0, visible = 0;
+    countLabels(appContext.smgr->getRootSceneNode(), all, visible);
+    return visible;
+}
+
+void setTimeZone(const char* zone, std::string& previous, bool& hadPrevious) {
+    const char* current = getenv("TZ");
+    hadPrevious = current != nullptr;
+    previous = current ? current : "";
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+void restoreTimeZone(const std::string& previous, bool hadPrevious) {
+    if (hadPrevious)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}

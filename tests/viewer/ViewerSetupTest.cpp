@@ -1,0 +1,117 @@
+// Start-up: scene, cameras, labels, panels and the simulated clock.
+#include "map/GameObject.h"
+#include "shell/AppContext.h"
+#include "viewer/DateReadout.h"
+#include "viewer/ViewerFixture.h"
+#include "viewer/ViewerState.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+using namespace irr;
+
+namespace {
+
+core::rect<s32> rectOf(gui::IGUIElement* element) {
+    return element->getAbsolutePosition();
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(ViewerTest, BuildsTheButtonBarAndSideControls) {
+    // 800 x 600: M is 300.
+    struct Case {
+        s32 id;
+        const wchar_t* text;
+        core::rect<s32> area;
+        bool pushButton;
+    } cases[] = {
+        {111, L"Exit", {6, 4, 86, 23}, false},          {222, L"Help", {6, 26, 86, 45}, false},
+        {667, L"Options", {90, 4, 170, 23}, false},     {555, L"SysInfo", {90, 26, 170, 45}, true},
+        {444, L"Labels", {174, 4, 254, 23}, true},      {333, L"Camera", {174, 26, 254, 45}, false},
+        {888, L"Screenshot", {258, 4, 338, 23}, false}, {778, L"Galaxy", {258, 26, 338, 45}, true},
+        {921, L"Z", {10, 218, 30, 240}, false},         {922, L"X", {10, 245, 30, 287}, false},
+        {923, L"C", {10, 292, 30, 375}, false},         {911, L"1", {770, 218, 790, 240}, false},
+        {912, L"2", {770, 245, 790, 267}, false},       {913, L"3", {770, 272, 790, 294}, false},
+        {914, L"4", {770, 299, 790, 331}, false},       {915, L"5", {770, 336, 790, 375}, false},
+    };
+    for (const Case& c : cases) {
+        gui::IGUIElement* button = element(c.id);
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->getType(), gui::EGUIET_BUTTON);
+        EXPECT_EQ(button->getParent(), root());
+        EXPECT_EQ(std::wstring(button->getText()), c.text);
+        EXPECT_EQ(rectOf(button), c.area) << c.id;
+        EXPECT_EQ(static_cast<gui::IGUIButton*>(button)->isPushButton(), c.pushButton) << c.id;
+    }
+    // The fader lies over everything else.
+    EXPECT_EQ(*root()->getChildren().getLast(), static_cast<gui::IGUIElement*>(fader));
+    EXPECT_EQ(rectOf(distanceText), core::rect<s32>(52, 564, 264, 590));
+    EXPECT_EQ(rectOf(dateText), core::rect<s32>(576, 564, 790, 592));
+}
+
+TEST_F(ViewerTest, StartsInTheSolarSystemViewWithLabelsHidden) {
+    EXPECT_EQ(appContext.smgr->getActiveCamera(), viewerCamera);
+    EXPECT_NE(galaxyCamera, nullptr);
+    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(-400, 0, 0));
+    EXPECT_FLOAT_EQ(viewerCamera->getFarValue(), 10000.0f);
+    EXPECT_FALSE(viewerCamera->isInputReceiverEnabled());
+    EXPECT_EQ(galaxyCamera->getPosition(), core::vector3df(100000, 100080, 99880));
+    EXPECT_EQ(galaxyCamera->getTarget(), core::vector3df(99998, 100005, 99970));
+    EXPECT_FLOAT_EQ(appContext.timer->getSpeed(), timeSpeedMinute);
+    EXPECT_STREQ(appContext.skin->getDefaultText(gui::EGDT_MSG_BOX_CANCEL), L"Close");
+    EXPECT_EQ(appContext.skin->getColor(gui::EGDC_TOOLTIP_BACKGROUND),
+              video::SColor(220, 240, 220, 200));
+    // Sun, Earth and "help" get labels; "Help" and "Milky Way" do not, nor the missing object.
+    EXPECT_EQ(labelCount(), 3);
+    EXPECT_EQ(visibleLabelCount(), 0);
+    EXPECT_EQ(occurrences(startLog, "ERROR: object Nowhere not found!"), 1u);
+    // The OpenGL renderer draws the galaxy as points: its billboard is hidden.
+    ASSERT_NE(object("Galaxy_Bill"), nullptr);
+    EXPECT_FALSE(object("Galaxy_Bill")->node->isVisible());
+}
+
+TEST_F(ViewerTest, SetsTheClockToTheCurrentDateAndShowsItOnTheFirstFrame) {
+    withTimeZone("UTC", [&] {
+        appContext.timer->setTime(simulatedClockAt(std::time(nullptr)));
+        frame();
+        std::string expected = formatSimulatedDate(appContext.timer->getTime()).c_str();
+        EXPECT_EQ(core::stringc(dateText->getText()), expected.c_str());
+        // The camera starts 400 units from the Sun: one astronomical unit.
+        EXPECT_STREQ(distanceText->getText(), L"150 Mkm = 1.00 a.u.");
+    });
+}
+
+class ViewerOnDirect3DTest : public ViewerTest {
+    void beforeBuild() override { appContext.driverType = video::EDT_DIRECT3D9; }
+};
+
+TEST_F(ViewerOnDirect3DTest, KeepsTheGalaxyBillboardVisible) {
+    ASSERT_NE(object("Galaxy_Bill"), nullptr);
+    EXPECT_TRUE(object("Galaxy_Bill")->node->isVisible());
+}
+
+class ViewerWithoutMapsTest : public ViewerTest {
+    void beforeBuild() override { std::system("rm -rf maps"); }
+};
+
+TEST_F(ViewerWithoutMapsTest, ReportsMissingObjectsOnceAndKeepsRunning) {
+    std::string log = TestEngine::captureLog([&] {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(frameAfter(10));
+    });
+    EXPECT_EQ(occurrences(startLog, "ERROR: object Sun_Volume not found!"), 1u);
+    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    // Without the Sun the distance read-out keeps its text.
+    EXPECT_STREQ(distanceText->getText(), L"x");
+    EXPECT_EQ(labelCount(), 0);
+}
