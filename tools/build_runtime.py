@@ -1,0 +1,88 @@
+"""Builds the viewer's run-time folder: maps, descriptions, fonts, interface images, credits and
+the media archive data.dat (meshes and textures).
+
+    build_runtime.py --source REPO --out BUILD/runtime [--stellarium DIR] [--fonts DIR]
+
+Same inputs give the same bytes: nothing depends on the clock, the archive has fixed dates and
+sorted members, and the PNG writer embeds no dates.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bodies  # noqa: E402
+import gen_credits  # noqa: E402
+import gen_descriptions  # noqa: E402
+import gen_fonts  # noqa: E402
+import gen_galaxy  # noqa: E402
+import gen_gui  # noqa: E402
+import gen_maps  # noqa: E402
+import gen_meshes  # noqa: E402
+import gen_skybox  # noqa: E402
+import gen_textures  # noqa: E402
+import make_archive  # noqa: E402
+
+
+def parse_args(argv):
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--source", required=True, help="repository root")
+    p.add_argument("--out", required=True, help="run-time folder to (re)create")
+    p.add_argument("--stellarium", default="/usr/share/stellarium/textures")
+    p.add_argument("--stellarium-copyright", default="/usr/share/doc/stellarium-data/copyright")
+    p.add_argument("--fonts", default="/usr/share/fonts/truetype/dejavu")
+    return p.parse_args(argv)
+
+
+def build(args):
+    data = os.path.join(args.source, "data")
+    table = bodies.load_bodies(os.path.join(data, "bodies.csv"))
+    plans = bodies.plan_scene(table)
+    out = args.out
+    staging = tempfile.mkdtemp(prefix="runtime.", dir=os.path.dirname(os.path.abspath(out)))
+    os.chmod(staging, 0o755)
+    try:
+        maps_dir = os.path.join(staging, "maps")
+        gen_maps.write_maps(plans, data, maps_dir)
+        gen_descriptions.write_descriptions(
+            os.path.join(data, "descriptions.txt"), os.path.join(maps_dir, "_descriptions.xml")
+        )
+        archive = os.path.join(staging, "archive")
+        gen_meshes.write_meshes(table, os.path.join(archive, "meshes"))
+        build_media(args, table, staging, archive)
+        shutil.rmtree(archive)
+        if os.path.isdir(out):
+            shutil.rmtree(out)
+        os.rename(staging, out)
+    finally:
+        if os.path.isdir(staging):
+            shutil.rmtree(staging)
+
+
+def build_media(args, table, staging, archive):
+    """Textures and the archive, fonts, interface images and the credits."""
+    images = gen_textures.write_textures(args.stellarium, table, archive)
+    faces = gen_skybox.write_skybox(os.path.join(args.stellarium, "milkyway.png"), archive)
+    gen_galaxy.write_galaxy(archive)
+    make_archive.write_archive(archive, os.path.join(staging, "data.dat"))
+    gen_fonts.write_fonts(args.fonts, os.path.join(staging, "media_fonts"))
+    gen_gui.write_gui(args.fonts, os.path.join(staging, "media_gui"))
+    gen_credits.write_credits(args.stellarium_copyright, images, faces, os.path.join(staging, "CREDITS.txt"))
+
+
+def main(argv=None):
+    args = parse_args(argv if argv is not None else sys.argv[1:])
+    try:
+        build(args)
+    except (OSError, ValueError) as error:
+        print("ERROR: %s" % error, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

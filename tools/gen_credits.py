@@ -1,0 +1,82 @@
+"""Writes CREDITS.txt: for every image taken from the stellarium-data package, the package file it
+came from and the credit and licence text that the package's copyright file gives for it, quoted
+from that file at build time."""
+
+import re
+
+HEADER = """Orbivane media credits
+======================
+
+The planet, moon, ring, asteroid and Milky Way images in data.dat are converted (resized,
+re-encoded, the Milky Way reprojected onto a sky box) from Debian's stellarium-data package,
+/usr/share/stellarium/textures. Its copyright file (/usr/share/doc/stellarium-data/copyright)
+covers all of its files with:
+
+%s
+
+and names the authors and licences of the images in its sections quoted below. Meshes, fonts
+(rendered from DejaVu Sans, fonts-dejavu-core, whose licence is at
+/usr/share/doc/fonts-dejavu-core/copyright), interface images and the galaxy textures are made by
+Orbivane's own build tools.
+"""
+
+
+def stanza_files_all(text):
+    """The "Files: *" stanza's copyright and licence lines."""
+    lines = text.splitlines()
+    out = []
+    for i, line in enumerate(lines):
+        if line.startswith("Files: *"):
+            for follow in lines[i : i + 3]:
+                out.append("  " + follow.strip())
+            break
+    return "\n".join(out)
+
+
+def credit_sections(text):
+    """{section number: text} for the numbered image credits (4.1, 4.5a, ...)."""
+    sections = {}
+    current = None
+    for line in text.splitlines():
+        body = line.lstrip(" ").rstrip()
+        match = re.match(r"(\d+\.\d+[a-z]?) ", body)
+        if match and line.startswith("        4."):
+            current = match.group(1)
+            sections[current] = [body]
+        elif current and line.startswith("            ") and body:
+            sections[current].append(body)
+        else:
+            current = None
+    return {key: "\n".join(value) for key, value in sections.items()}
+
+
+def write_credits(copyright_path, images, skybox_faces, out_path):
+    """images: [(archive path, package file, section)]."""
+    with open(copyright_path, encoding="utf-8") as f:
+        text = f.read()
+    sections = credit_sections(text)
+    out = [HEADER % stanza_files_all(text)]
+    by_section = {}
+    for path, source, section in images:
+        by_section.setdefault(section, []).append("%s  (from %s)" % (path, source))
+    by_section.setdefault("4.6", []).extend(
+        "%s  (from milkyway.png, reprojected)" % face for face in skybox_faces
+    )
+    for section in sorted(by_section):
+        if section not in sections:
+            raise ValueError("%s: no credit section %s" % (copyright_path, section))
+        out.append("-" * 72)
+        out.extend(sorted(by_section[section]))
+        out.append("")
+        out.append("  Credit and licence, section %s of the package's credits:" % section)
+        out.extend("    " + line for line in sections[section].splitlines())
+        out.append("")
+    appendix = text.find("10 APPENDIX")
+    if appendix >= 0:
+        out.append("-" * 72)
+        out.append("The licences that those sections refer to (the JPL image licence that section 4.5")
+        out.append("points to is the one numbered 10.2 here), quoted from the same file:")
+        out.append("")
+        out.extend("  " + line.strip(" .") for line in text[appendix:].splitlines())
+    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out) + "\n")

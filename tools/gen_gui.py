@@ -1,0 +1,99 @@
+"""Paints the five interface images. Each fits the place the viewer gives it: the two read-out
+panels (256 x 32) under the date and distance texts, which start 42 pixels in, so a small icon
+fits on their left; the banner (256 x 64) with the program's name; and the two side panels
+(32 x 256) behind the camera-speed and time-speed button columns, whose buttons start 48 pixels
+below the panel's top, leaving room for an icon. Drawn four times larger and scaled down for
+smooth edges."""
+
+import math
+import os
+
+from PIL import Image, ImageDraw, ImageFont
+
+SCALE = 4
+FILL = (12, 28, 58, 175)
+EDGE = (110, 170, 245, 215)
+ICON = (200, 225, 255, 235)
+ACCENT = (255, 205, 90, 240)
+
+
+def _canvas(w, h):
+    return Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
+
+
+def _panel(draw, box, radius=6):
+    x1, y1, x2, y2 = (v * SCALE for v in box)
+    draw.rounded_rectangle((x1, y1, x2 - 1, y2 - 1), radius * SCALE, fill=FILL, outline=EDGE, width=SCALE)
+
+
+def _finish(image):
+    w, h = image.size
+    return image.resize((w // SCALE, h // SCALE), Image.LANCZOS)
+
+
+def _ruler(draw, cx, cy):
+    s = SCALE
+    draw.line(((cx - 13) * s, cy * s, (cx + 13) * s, cy * s), fill=ICON, width=2 * s)
+    for i, tick in enumerate(range(-13, 14, 13)):
+        draw.line((((cx + tick) * s, (cy - 5) * s), ((cx + tick) * s, (cy + 5) * s)), fill=ICON, width=2 * s)
+    draw.ellipse(((cx - 15) * s, (cy - 3) * s, (cx - 9) * s, (cy + 3) * s), fill=ACCENT)
+
+
+def _clock(draw, cx, cy, r=9):
+    s = SCALE
+    draw.ellipse(((cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s), outline=ICON, width=2 * s)
+    draw.line((cx * s, cy * s, cx * s, (cy - r + 3) * s), fill=ICON, width=2 * s)
+    draw.line((cx * s, cy * s, (cx + r - 4) * s, (cy + 2) * s), fill=ACCENT, width=2 * s)
+
+
+def _camera(draw, cx, cy):
+    s = SCALE
+    draw.rounded_rectangle(((cx - 9) * s, (cy - 5) * s, (cx + 5) * s, (cy + 6) * s), 2 * s, outline=ICON, width=2 * s)
+    draw.polygon([((cx + 5) * s, cy * s), ((cx + 10) * s, (cy - 5) * s), ((cx + 10) * s, (cy + 6) * s)], fill=ICON)
+    draw.ellipse(((cx - 5) * s, (cy - 2) * s, (cx + 1) * s, (cy + 4) * s), fill=ACCENT)
+
+
+def readout_panel(icon):
+    image = _canvas(256, 32)
+    draw = ImageDraw.Draw(image)
+    _panel(draw, (0, 0, 256, 32))
+    icon(draw, 21, 16)
+    draw.line((40 * SCALE, 6 * SCALE, 40 * SCALE, 26 * SCALE), fill=EDGE, width=SCALE)
+    return _finish(image)
+
+
+def side_panel(icon):
+    image = _canvas(32, 256)
+    draw = ImageDraw.Draw(image)
+    _panel(draw, (0, 0, 32, 214))
+    icon(draw, 16, 22)
+    return _finish(image)
+
+
+def banner(font_dir):
+    image = _canvas(256, 64)
+    draw = ImageDraw.Draw(image)
+    _panel(draw, (0, 0, 256, 64), radius=8)
+    s = SCALE
+    # A small orbit with the Sun and a planet on the left.
+    draw.ellipse((10 * s, 20 * s, 54 * s, 44 * s), outline=EDGE, width=s)
+    draw.ellipse((27 * s, 27 * s, 37 * s, 37 * s), fill=ACCENT)
+    px, py = 32 + 22 * math.cos(0.6), 32 + 12 * math.sin(0.6)
+    draw.ellipse(((px - 3) * s, (py - 3) * s, (px + 3) * s, (py + 3) * s), fill=(120, 190, 255, 255))
+    title = ImageFont.truetype(os.path.join(font_dir, "DejaVuSans-Bold.ttf"), 30 * s)
+    draw.text((64 * s, 32 * s), "Orbivane", font=title, fill=(235, 243, 255, 255), anchor="lm")
+    return _finish(image)
+
+
+def write_gui(font_dir, out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    images = {
+        "gui_panel_distance.png": readout_panel(_ruler),
+        "gui_panel_time.png": readout_panel(_clock),
+        "gui_banner.png": banner(font_dir),
+        "gui_panel_speedcontrols.png": side_panel(_camera),
+        "gui_panel_timecontrols.png": side_panel(_clock),
+    }
+    for name, image in sorted(images.items()):
+        image.save(os.path.join(out_dir, name), "PNG")
+    return sorted(images)
