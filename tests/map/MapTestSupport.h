@@ -7,8 +7,16 @@
 
 #include <irrlicht.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace irr::core {
+// Lets test failures show engine strings as text.
+inline void PrintTo(const stringc& text, std::ostream* out) {
+    *out << '"' << text.c_str() << '"';
+}
+} // namespace irr::core
 
 // Path of a fixture under tests/data.
 std::string testDataPath(const std::string& relative);
