@@ -7,15 +7,17 @@ import shutil
 import map_xml as mx
 from bodies import spin_speed
 
-# Light falls off as 1 / (0.01 * distance) (the engine's default attenuation for a light node), so
-# the Sun's diffuse colour is set high enough for the outer planets to stay visible.
+# The light's radius sets its fall-off: strength radius / distance. With 3000 the planets out to
+# Neptune get full light (the inner ones more than full, which only sharpens their terminator) and
+# Pluto still four fifths. The ambient part falls off the same way: a faint glow on night sides
+# close to the Sun.
 SUN_LIGHT = [
     "<light>",
     *mx.object_block("Sun_Light", position=(0.0, 0.0, 0.0)),
     "  <type value=\"ELT_POINT\"/>",
-    "  <radius value=\"20000\"/>",
-    "  <diffusecolor r=\"8\" g=\"8\" b=\"7.6\"/>",
-    "  <ambientcolor r=\"0.06\" g=\"0.06\" b=\"0.06\"/>",
+    "  <radius value=\"3000\"/>",
+    "  <diffusecolor r=\"1\" g=\"1\" b=\"0.96\"/>",
+    "  <ambientcolor r=\"0.006\" g=\"0.006\" b=\"0.006\"/>",
     "  <specularcolor r=\"0\" g=\"0\" b=\"0\"/>",
     "</light>",
 ]

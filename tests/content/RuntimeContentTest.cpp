@@ -1,0 +1,143 @@
+// The built run-time folder: every map loads without errors, the expected objects exist with
+// their meshes and textures, every description names an object, fonts and interface images load.
+#include "content/ContentFixture.h"
+
+#include "map/GameMap.h"
+#include "map/GameObject.h"
+#include "shell/AppContext.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace irr;
+
+// Every body of the scene, by the object name its description is keyed with.
+static const char* const bodies[] = {
+    "Sun_Volume", "Mercury", "Venus",  "Earth",    "Moon",     "Mars",   "Phobos",  "Deimos",
+    "Jupiter",    "Io",      "Europa", "Ganymede", "Callisto", "Saturn", "Mimas",   "Enceladus",
+    "Tethys",     "Dione",   "Rhea",   "Titan",    "Iapetus",  "Uranus", "Miranda", "Ariel",
+    "Umbriel",    "Titania", "Oberon", "Neptune",  "Triton",   "Pluto",  "Charon",
+};
+
+static const char* const otherObjects[] = {
+    "Sun_Light",   "Saturn_Rings",  "Uranus_Rings",   "Asteroid_Belt",
+    "Kuiper_Belt", "Stars_Equator", "Stars_Meridian", "Stars_Colure",
+    "Galaxy_Bill", "Galaxy_Disc",   "Galaxy_Core",    "Galaxy_Stars",
+};
+
+TEST_F(ContentTest, LoadsWithoutErrorLines) {
+    EXPECT_EQ(loadLog.find("ERROR: "), std::string::npos) << loadLog;
+    EXPECT_EQ(loadLog.find("Could not"), std::string::npos) << loadLog;
+    EXPECT_NE(loadLog.find("Map maps/galaxy.xml loaded."), std::string::npos);
+}
+
+TEST_F(ContentTest, BodiesHaveTexturedNodes) {
+    for (const char* name : bodies) {
+        scene::ISceneNode* found = node(name);
+        ASSERT_NE(found, nullptr) << name;
+        ASSERT_GT(found->getMaterialCount(), 0u) << name;
+        EXPECT_NE(found->getMaterial(0).getTexture(0), nullptr) << name;
+        EXPECT_GT(found->getBoundingBox().getExtent().getLength(), 0.0f) << name;
+    }
+    for (const char* name : otherObjects)
+        EXPECT_NE(node(name), nullptr) << name;
+}
+
+TEST_F(ContentTest, SkyBoxAndCloudVolumesHaveTheirTextures) {
+    s32 skyboxes = 0;
+    for (s32 i = 0; i < appContext.map->getObjectCount(); ++i) {
+        GameObject* obj = appContext.map->getObject(i);
+        if (obj->kind == 4) {
+            ++skyboxes;
+            for (u32 side = 0; side < 6; ++side)
+                EXPECT_NE(obj->node->getMaterial(side).getTexture(0), nullptr) << side;
+        }
+        if (obj->kind == 5)
+            for (scene::ISceneNode* child : obj->node->getChildren())
+                EXPECT_NE(child->getMaterial(0).getTexture(0), nullptr) << obj->name.c_str();
+    }
+    EXPECT_EQ(skyboxes, 1);
+}
+
+TEST_F(ContentTest, EveryDescriptionNamesAnObject) {
+    std::set<std::string> keys;
+    for (s32 i = 0; i < descriptions->count; ++i) {
+        const MapDescription& item = descriptions->items[i];
+        ASSERT_GT(item.keyCount, 0) << i;
+        EXPECT_FALSE(item.text.empty()) << item.title.c_str();
+        for (s32 k = 0; k < item.keyCount; ++k)
+            keys.insert(item.keys[k].c_str());
+        if (item.title == "Help")
+            continue;
+        for (s32 k = 0; k < item.keyCount; ++k)
+            EXPECT_NE(object(item.keys[k].c_str()), nullptr)
+                << item.title.c_str() << ": " << item.keys[k].c_str();
+    }
+    for (const char* name : bodies)
+        EXPECT_EQ(keys.count(name), 1u) << name << " has no description";
+    core::stringc title, text;
+    descriptions->lookupDescription("Galaxy_Bill", title, text);
+    EXPECT_STREQ(title.c_str(), "Milky Way");
+}
+
+TEST_F(ContentTest, DescriptionTextsArePrintableAscii) {
+    for (s32 i = 0; i < descriptions->count; ++i) {
+        const MapDescription& item = descriptions->items[i];
+        for (const core::stringc* text : {&item.title, &item.text})
+            for (u32 c = 0; c < text->size(); ++c) {
+                unsigned char byte = static_cast<unsigned char>((*text)[c]);
+                EXPECT_TRUE(byte == '\n' || (byte >= 32 && byte <= 126))
+                    << item.title.c_str() << " byte " << int(byte);
+            }
+    }
+}
+
+TEST_F(ContentTest, HelpExplainsEveryControl) {
+    core::stringc title, text;
+    descriptions->lookupDescription("GUI_Help", title, text);
+    EXPECT_STREQ(title.c_str(), "Help");
+    const char* const mentions[] = {
+        "Exit",   "Help",     "Options", "SysInfo", "Labels",     "Camera",  "Screenshot",
+        "Galaxy", "1 minute", "1 hour",  "1 day",   "7 days",     "30 days", "Z",
+        "X",      "C",        "Space",   "arrow",   "W, A, S, D", "Escape",  "Click",
+    };
+    std::string help = text.c_str();
+    for (const char* mention : mentions)
+        EXPECT_NE(help.find(mention), std::string::npos) << mention;
+}
+
+TEST_F(ContentTest, FontsCoverPrintableAscii) {
+    const char* const fonts[] = {
+        "media_fonts/SegoeUI_10px_bold.xml",
+        "media_fonts/SegoeUI_11px.xml",
+        "media_fonts/SansSerif_14px.xml",
+        "media_fonts/Impact_11px.xml",
+    };
+    for (const char* file : fonts) {
+        gui::IGUIFont* font = appContext.guienv->getFont(file);
+        ASSERT_NE(font, nullptr) << file;
+        ASSERT_EQ(font->getType(), gui::EGFT_BITMAP) << file;
+        auto* bitmap = static_cast<gui::IGUIFontBitmap*>(font);
+        // A character the font lacks is drawn as its first one, the blank.
+        u32 wrong = bitmap->getSpriteNoFromChar(L"\x7f");
+        EXPECT_GT(font->getDimension(L" ").Width, 0u) << file;
+        for (wchar_t c = 33; c <= 126; ++c) {
+            wchar_t text[2] = {c, 0};
+            EXPECT_NE(bitmap->getSpriteNoFromChar(text), wrong) << file << " " << char(c);
+        }
+    }
+}
+
+TEST_F(ContentTest, InterfaceImagesLoad) {
+    const char* const images[] = {
+        "media_gui/gui_panel_distance.png",
+        "media_gui/gui_panel_time.png",
+        "media_gui/gui_banner.png",
+        "media_gui/gui_panel_speedcontrols.png",
+        "media_gui/gui_panel_timecontrols.png",
+    };
+    for (const char* file : images)
+        EXPECT_NE(appContext.driver->getTexture(file), nullptr) << file;
+}
