@@ -17,6 +17,14 @@ GameBillboardObject::GameBillboardObject() {
         node->setID(id);
 }
 
+// This engine turns a zero width or height into 1, where older ones drew an empty (invisible)
+// rectangle. A billboard with a zero side is hidden instead, so map files show what they always
+// showed.
+static void setBillboardSize(scene::IBillboardSceneNode* billboard, f32 width, f32 height) {
+    billboard->setSize(core::dimension2d<f32>(width, height));
+    billboard->setVisible(width != 0.0f && height != 0.0f);
+}
+
 void GameBillboardObject::loadElement(io::IXMLReader* xml) {
     core::stringc child;
     while (nextBlockNode(xml, "billboard", child)) {
@@ -31,7 +39,7 @@ void GameBillboardObject::loadElement(io::IXMLReader* xml) {
         } else if (sameName(child, "size") && billboardNode) {
             f32 height = readFloatAttribute(xml, L"height");
             f32 width = readFloatAttribute(xml, L"width");
-            billboardNode->setSize(core::dimension2d<f32>(width, height));
+            setBillboardSize(billboardNode, width, height);
         }
     }
 }

@@ -81,6 +81,41 @@ TEST_F(MapLoaderTest, KindWrittenAsEmptyElementSwallowsFollowingElements) {
     EXPECT_EQ(core::dimension2d<f32>(40, 20), billboard->billboardNode->getSize());
 }
 
+TEST_F(MapLoaderTest, EveryKindWrittenAsEmptyElementReadsOnToItsEndTag) {
+    const std::string mesh = testDataPath("objects/twomaterials.obj");
+    struct Case {
+        const char* start; // the empty kind element
+        const char* end;
+        const char* inner; // a kind element inside, which is never created
+        const char* loaded;
+    } cases[] = {
+        {"<billboard/>", "</billboard>", "light", "Billboard Inner loaded."},
+        {"<light/>", "</light>", "billboard", "Light Inner loaded."},
+        {"<pointcloud/>", "</pointcloud>", "light", "Pointcloud Inner loaded."},
+        {"<animatedmesh file='MESH'/>", "</animatedmesh>", "light", "AnimatedMesh Inner loaded."},
+        {"<skybox/>", "</skybox>", "light", "Skybox loaded."},
+    };
+    const std::string dir = makeScratchDir("empty-kinds");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const s32 before = appContext.map->getObjectCount();
+        std::string start = c.start;
+        if (start.find("MESH") != std::string::npos)
+            start.replace(start.find("MESH"), 4, mesh);
+        const std::string inner = c.inner;
+        writeTextFile(dir + "/map.xml",
+                      "<map>" + start + "<" + inner + "><object><name value='Inner'/></object></" +
+                          inner + ">" + c.end +
+                          "<billboard><object><name value='After'/></object></billboard></map>");
+        std::string log =
+            TestEngine::captureLog([&] { appContext.map->loadMap((dir + "/map.xml").c_str()); });
+        EXPECT_NE(std::string::npos,
+                  log.find(std::string(c.loaded) + "\nBillboard After loaded.\n"))
+            << log;
+        EXPECT_EQ(before + 2, appContext.map->getObjectCount());
+    }
+}
+
 TEST_F(MapLoaderTest, FindObjectReturnsTheFirstOfTwins) {
     load("twins.xml");
     GameObject* found = appContext.map->findObject("Twin");
