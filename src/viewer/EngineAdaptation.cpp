@@ -41,3 +41,14 @@ bool systemMemoryMegabytes(IOSOperator* os, u32& total, u32& available) {
     available = availableKiB / 1024;
     return true;
 }
+
+void copyCameraView(scene::ICameraSceneNode* from, scene::ICameraSceneNode* to) {
+    const bool bound = to->getTargetAndRotationBinding();
+    to->bindTargetAndRotation(false);
+    to->setFarValue(from->getFarValue());
+    to->setPosition(from->getPosition());
+    to->setRotation(from->getRotation());
+    to->setUpVector(from->getUpVector());
+    to->setTarget(from->getTarget());
+    to->bindTargetAndRotation(bound);
+}

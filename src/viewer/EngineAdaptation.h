@@ -27,5 +27,10 @@ irr::core::stringc operatingSystemVersion(irr::IOSOperator* os);
 // engine cannot tell.
 bool systemMemoryMegabytes(irr::IOSOperator* os, irr::u32& total, irr::u32& available);
 
+// Copies far value, position, rotation, up vector and target from one camera to another. The
+// cameras now tie rotation and target together (each set recomputes the other from a possibly
+// stale absolute position); the tie is loosened while copying so that each value arrives as it was.
+void copyCameraView(irr::scene::ICameraSceneNode* from, irr::scene::ICameraSceneNode* to);
+
 // The skin colour that the old numbering called entry 15, the one after EGDC_TOOLTIP.
 constexpr irr::gui::EGUI_DEFAULT_COLOR oldSkinColorEntry15 = irr::gui::EGDC_TOOLTIP_BACKGROUND;

@@ -2,6 +2,7 @@
 #include "viewer/ViewerCommands.h"
 
 #include "shell/AppContext.h"
+#include "viewer/EngineAdaptation.h"
 #include "viewer/ViewerSetup.h"
 #include "viewer/ViewerState.h"
 
@@ -70,11 +71,7 @@ void rebuildViewerCamera() {
     camera->setInputReceiverEnabled(mouseLook);
     scene::ICameraSceneNode* old = viewerCamera;
     if (old) {
-        camera->setFarValue(old->getFarValue());
-        camera->setPosition(old->getPosition());
-        camera->setRotation(old->getRotation());
-        camera->setUpVector(old->getUpVector());
-        camera->setTarget(old->getTarget());
+        copyCameraView(old, camera);
         old->remove();
     }
     viewerCamera = camera;

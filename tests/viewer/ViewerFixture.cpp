@@ -94,7 +94,11 @@ gui::IGUIElement* ViewerTest::element(s32 id) const {
 void ViewerTest::click(gui::IGUIElement* target) {
     ASSERT_NE(target, nullptr);
     core::position2d<s32> at = target->getAbsolutePosition().getCenter();
+    // As with a real mouse: the cursor moves there and a frame is drawn (the hover highlight
+    // follows the cursor) before the button goes down.
+    appContext.cursorControl->setPosition(at);
     postMouse(EMIE_MOUSE_MOVED, at);
+    frame();
     postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
     postMouse(EMIE_LMOUSE_LEFT_UP, at);
 }

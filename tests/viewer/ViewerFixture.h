@@ -27,7 +27,8 @@ class ViewerTest : public testing::Test {
 
     irr::gui::IGUIElement* element(irr::s32 id) const;
     irr::gui::IGUIElement* root() const;
-    // Left click through the device at the middle of the element, as a user's mouse gives it.
+    // Left click through the device at the middle of the element, as a user's mouse gives it:
+    // the cursor moves there, a frame is drawn, the button goes down and up.
     void click(irr::gui::IGUIElement* target);
     void clickId(irr::s32 id) { click(element(id)); }
     // Key press and release through the device.

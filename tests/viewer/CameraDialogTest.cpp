@@ -1,0 +1,108 @@
+// The Camera dialog: its lists, the choices it stores and the camera following them.
+#include "map/GameObject.h"
+#include "shell/AppContext.h"
+#include "viewer/ViewerFixture.h"
+#include "viewer/ViewerState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace irr;
+
+namespace {
+
+std::vector<std::wstring> items(gui::IGUIListBox* list) {
+    std::vector<std::wstring> texts;
+    for (u32 i = 0; i < list->getItemCount(); ++i)
+        texts.push_back(list->getListItem(i));
+    return texts;
+}
+
+} // namespace
+
+class CameraDialogTest : public ViewerTest {
+  protected:
+    gui::IGUIElement* window() const { return element(idCameraWindow); }
+    gui::IGUIElement* dialogButton(s32 id) const { return window()->getElementFromId(id, false); }
+    void choose(s32 from, s32 at, s32 buttonId) {
+        clickId(idCameraButton);
+        ASSERT_NE(lookFromList, nullptr);
+        lookFromList->setSelected(from);
+        lookAtList->setSelected(at);
+        click(dialogButton(buttonId));
+    }
+};
+
+TEST_F(CameraDialogTest, ListsTheDescribedObjectsButHelpAndMilkyWay) {
+    clickId(idCameraButton);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_EQ(window()->getAbsolutePosition(), core::rect<s32>(150, 100, 650, 500));
+    EXPECT_EQ(static_cast<gui::IGUIWindow*>(window())->getCloseButton()->getParent(), nullptr);
+    const std::vector<std::wstring> expected = {L"- Not used -", L"Sun", L"Earth", L"help",
+                                                L"Lost"};
+    EXPECT_EQ(items(lookFromList), expected);
+    EXPECT_EQ(items(lookAtList), expected);
+    EXPECT_EQ(lookFromList->getSelected(), 0);
+    EXPECT_EQ(lookAtList->getSelected(), 0);
+    EXPECT_STREQ(dialogButton(1)->getText(), L"OK");
+    EXPECT_STREQ(dialogButton(2)->getText(), L"Cancel");
+}
+
+TEST_F(CameraDialogTest, OkStoresTheChoicesAndCancelKeepsThem) {
+    struct Case {
+        s32 from, at, button;
+        s32 expectedFrom, expectedAt;
+    } cases[] = {
+        {2, 1, idDialogConfirm, 2, 1},
+        {3, 3, idDialogCancel, 2, 1},
+        {0, 4, idDialogConfirm, 0, 4},
+        {-1, 0, idDialogConfirm, -1, 0},
+    };
+    for (const Case& c : cases) {
+        choose(c.from, c.at, c.button);
+        EXPECT_EQ(lookFromIndex, c.expectedFrom);
+        EXPECT_EQ(lookAtIndex, c.expectedAt);
+        EXPECT_FALSE(dialogOpen);
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_EQ(lookFromList, nullptr);
+        // Reopened, the dialog shows the stored choices.
+        clickId(idCameraButton);
+        EXPECT_EQ(lookFromList->getSelected(), c.expectedFrom);
+        EXPECT_EQ(lookAtList->getSelected(), c.expectedAt);
+        click(dialogButton(idDialogCancel));
+    }
+}
+
+TEST_F(CameraDialogTest, CameraFollowsTheChosenObjectsEveryFrame) {
+    choose(2, 1, idDialogConfirm); // from Earth, at the Sun
+    frame();
+    EXPECT_EQ(viewerCamera->getPosition(), object("Earth")->node->getAbsolutePosition());
+    EXPECT_EQ(viewerCamera->getTarget(), core::vector3df(0, 0, 0));
+    // The Earth moves; the camera goes with it on the next frame.
+    object("Earth")->node->setPosition(core::vector3df(50, 0, 250));
+    frame();
+    frame();
+    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(50, 0, 250));
+
+    // "help" lists the Moon, a child of the Earth: its absolute position counts.
+    choose(3, 3, idDialogConfirm);
+    frame();
+    frame();
+    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(50, 20, 250));
+    EXPECT_EQ(viewerCamera->getTarget(), core::vector3df(50, 20, 250));
+}
+
+TEST_F(CameraDialogTest, AnObjectMissingFromTheMapLeavesTheCameraAlone) {
+    viewerCamera->setPosition(core::vector3df(1, 2, 3));
+    std::string log = TestEngine::captureLog([&] {
+        choose(4, 0, idDialogConfirm); // "Lost": its key names no object
+        for (int i = 0; i < 3; ++i)
+            frame();
+    });
+    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(1, 2, 3));
+    // Reported once, at start-up when its label was due, not on every frame.
+    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+}

@@ -1,0 +1,94 @@
+// The per-frame update: hover highlight, description on click, fades and camera follow.
+#include "map/GameObject.h"
+#include "shell/AppContext.h"
+#include "viewer/ViewerFixture.h"
+#include "viewer/ViewerState.h"
+
+#include <gtest/gtest.h>
+
+using namespace irr;
+
+namespace {
+
+video::SColor emissive(GameObject* object) {
+    return object->node->getMaterial(0).EmissiveColor;
+}
+
+const video::SColor white(255, 255, 255, 255);
+const video::SColor black(0, 0, 0, 0);
+
+} // namespace
+
+class HoverTest : public ViewerTest {
+  protected:
+    // The camera 20 units from the Sun, just outside its picking box: the Sun fills the window.
+    void SetUp() override {
+        ViewerTest::SetUp();
+        viewerCamera->setPosition(core::vector3df(-20, 0, 0));
+        viewerCamera->setTarget(core::vector3df(0, 0, 0));
+        frame();
+    }
+    GameObject* hoverAt(s32 x, s32 y) {
+        appContext.cursorControl->setPosition(x, y);
+        frame();
+        return hoveredObject;
+    }
+};
+
+TEST_F(HoverTest, HighlightsTheObjectUnderTheCursorOutsideThePanelStrips) {
+    GameObject* sun = object("Sun_Volume");
+    struct Case {
+        s32 x, y;
+        bool hovered;
+    } cases[] = {{400, 300, true}, {400, 46, true},  {400, 45, false}, {31, 300, true},
+                 {30, 300, false}, {769, 300, true}, {770, 300, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hoverAt(c.x, c.y), c.hovered ? sun : nullptr) << c.x << "," << c.y;
+        EXPECT_EQ(emissive(sun), c.hovered ? white : black) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(HoverTest, ResetsEveryEmissiveColourEachFrame) {
+    GameObject* earth = object("Earth");
+    earth->node->getMaterial(0).EmissiveColor = video::SColor(255, 200, 0, 0);
+    hoverAt(400, 300);
+    EXPECT_EQ(emissive(earth), black);
+}
+
+TEST_F(HoverTest, NothingIsHighlightedInMouseLookOrUnderADialog) {
+    for (bool* flag : {&mouseLook, &dialogOpen}) {
+        *flag = true;
+        EXPECT_EQ(hoverAt(400, 300), nullptr);
+        EXPECT_EQ(emissive(object("Sun_Volume")), black);
+        *flag = false;
+    }
+}
+
+TEST_F(HoverTest, ClickOnTheHighlightedObjectShowsItsDescription) {
+    hoverAt(400, 300);
+    click(root()); // a click in the middle of the window, on the Sun
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_EQ(messageCaption(), L"Sun");
+    EXPECT_EQ(messageText(), L"The star at the centre.");
+    closeMessageBox();
+    EXPECT_FALSE(dialogOpen);
+    EXPECT_EQ(messageBox(), nullptr);
+
+    // In mouse look a click steers the camera instead.
+    hoverAt(400, 300);
+    mouseLook = true;
+    click(root());
+    EXPECT_EQ(messageBox(), nullptr);
+}
+
+TEST_F(ViewerTest, FadeInHidesTheFaderAndFadeOutEndsTheLoop) {
+    EXPECT_TRUE(fadeInStarted);
+    EXPECT_FALSE(fader->isVisible());
+    pressKey(KEY_KEY_2); // 3.6: the fade lasts 3600 timer units, one real second
+    pressKey(KEY_ESCAPE);
+    EXPECT_TRUE(frameAfter(3599));
+    dateText->setText(L"unchanged");
+    EXPECT_FALSE(frameAfter(2));
+    // The last frame ends before any read-out is written.
+    EXPECT_STREQ(dateText->getText(), L"unchanged");
+}

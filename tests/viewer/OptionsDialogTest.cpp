@@ -1,0 +1,194 @@
+// The Options dialog: preset from "config.dat", the video mode list, saving and cancelling.
+#include "shell/AppContext.h"
+#include "shell/VideoModes.h"
+#include "viewer/VideoModeTable.h"
+#include "viewer/ViewerFixture.h"
+#include "viewer/ViewerState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+using namespace irr;
+
+namespace {
+
+const char* const savedByDefault = "drivertype opengl\r\nwidth 800\r\nheight 600\r\nbitsperpixel "
+                                   "32\r\nfullscreen 0\r\nantialias 0\r\nvsync 1\r\n"
+                                   "backgroundrendering 0\r\nscreenshotquality 100\r\n";
+
+} // namespace
+
+TEST(VideoModeTable, ListsModesOfAtLeast800x600x16AndSelectsTheConfiguredOne) {
+    const VideoModeRecord running{640, 480, 24};
+    struct Case {
+        const char* what;
+        std::vector<VideoModeRecord> offered;
+        VideoModeRecord configured;
+        std::vector<VideoModeRecord> listed;
+        int selected;
+    } cases[] = {
+        {"filter",
+         {{640, 480, 32}, {800, 600, 16}, {800, 600, 8}, {1024, 768, 32}, {799, 600, 32}},
+         {1024, 768, 32},
+         {{800, 600, 16}, {1024, 768, 32}},
+         1},
+        {"configured mode not offered",
+         {{800, 600, 32}, {1024, 768, 32}},
+         {1280, 720, 32},
+         {{800, 600, 32}, {1024, 768, 32}},
+         0},
+        {"a later equal mode wins",
+         {{1024, 768, 32}, {800, 600, 32}, {1024, 768, 32}},
+         {1024, 768, 32},
+         {{1024, 768, 32}, {800, 600, 32}, {1024, 768, 32}},
+         2},
+        {"no modes: the running one", {}, {1024, 768, 32}, {running}, 0},
+        {"none qualifies: the running one", {{640, 480, 32}}, {640, 480, 32}, {running}, 0},
+    };
+    for (const Case& c : cases) {
+        int selected = fillVideoModeTable(c.offered, c.configured, running);
+        EXPECT_EQ(selected, c.selected) << c.what;
+        ASSERT_EQ(videoModeCount, static_cast<int>(c.listed.size())) << c.what;
+        for (int k = 0; k < videoModeCount; ++k) {
+            EXPECT_EQ(videoModes[k].width, c.listed[k].width) << c.what;
+            EXPECT_EQ(videoModes[k].height, c.listed[k].height) << c.what;
+            EXPECT_EQ(videoModes[k].depth, c.listed[k].depth) << c.what;
+        }
+    }
+    EXPECT_EQ(std::wstring(videoModeText({1024, 768, 32}).c_str()), L"1024 x 768 x 32");
+}
+
+TEST(VideoModeTable, KeepsTheFirst1024Modes) {
+    std::vector<VideoModeRecord> offered;
+    for (int i = 0; i < 1500; ++i)
+        offered.push_back({800 + i, 600, 32});
+    EXPECT_EQ(fillVideoModeTable(offered, {800 + 1400, 600, 32}, {800, 600, 32}), 0);
+    EXPECT_EQ(videoModeCount, maxVideoModes);
+    EXPECT_EQ(videoModes[maxVideoModes - 1].width, 800 + maxVideoModes - 1);
+}
+
+class OptionsDialogTest : public ViewerTest {
+  protected:
+    gui::IGUIElement* window() const { return element(idOptionsWindow); }
+    gui::IGUIElement* control(s32 id) const { return window()->getElementFromId(id, false); }
+    gui::IGUIComboBox* combo(s32 id) const { return static_cast<gui::IGUIComboBox*>(control(id)); }
+    gui::IGUICheckBox* check(s32 id) const { return static_cast<gui::IGUICheckBox*>(control(id)); }
+    gui::IGUIScrollBar* bar() const {
+        return static_cast<gui::IGUIScrollBar*>(control(idQualityScrollBar));
+    }
+    std::wstring qualityLabel() const { return control(idQualityLabel)->getText(); }
+    // A click on the scroll bar's right arrow, at its right end.
+    void clickBarRightArrow() {
+        core::rect<s32> area = bar()->getAbsolutePosition();
+        gui::IGUIElement* arrow = root()->getElementFromPoint(
+            core::position2d<s32>(area.LowerRightCorner.X - 3, area.getCenter().Y));
+        click(arrow);
+    }
+    void open(const std::string& config) {
+        writeTextFile(workDir + "/config.dat", config);
+        clickId(idOptionsButton);
+        ASSERT_NE(window(), nullptr);
+    }
+};
+
+TEST_F(OptionsDialogTest, PresetsTheControlsFromTheFile) {
+    open("drivertype direct3d9\nfullscreen 1\nantialias 1\nvsync 0\nbackgroundrendering 1\n"
+         "screenshotquality 75\n");
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_EQ(window()->getAbsolutePosition(), core::rect<s32>(138, 130, 636, 470));
+    EXPECT_STREQ(window()->getText(), L"Options");
+    EXPECT_EQ(static_cast<gui::IGUIWindow*>(window())->getCloseButton()->getParent(), nullptr);
+    EXPECT_EQ(combo(idDriverCombo)->getItemCount(), 2u);
+    EXPECT_EQ(combo(idDriverCombo)->getSelected(), 1);
+    // The NULL device lists no modes: the running one is offered.
+    ASSERT_EQ(combo(idResolutionCombo)->getItemCount(), 1u);
+    EXPECT_STREQ(combo(idResolutionCombo)->getItem(0), L"800 x 600 x 32");
+    EXPECT_EQ(combo(idResolutionCombo)->getSelected(), 0);
+    EXPECT_TRUE(check(idFullscreenCheck)->isChecked());
+    EXPECT_TRUE(check(idAntialiasCheck)->isChecked());
+    EXPECT_FALSE(check(idVsyncCheck)->isChecked());
+    EXPECT_TRUE(check(idBackgroundCheck)->isChecked());
+    EXPECT_EQ(bar()->getMax(), 99);
+    EXPECT_EQ(bar()->getPos(), 74);
+    EXPECT_EQ(qualityLabel(), L"Use Screenshot Quality: 75%");
+    EXPECT_STREQ(control(idDialogConfirm)->getToolTipText().c_str(), L"Save changes to disk");
+}
+
+TEST_F(OptionsDialogTest, RendererOtherThanDirect3DShowsAsOpenGLAndMissingFileGivesDefaults) {
+    for (const char* config : {"drivertype software\n", "drivertype null\n", ""}) {
+        open(config);
+        EXPECT_EQ(combo(idDriverCombo)->getSelected(), 0) << config;
+        EXPECT_EQ(bar()->getPos(), 99);
+        EXPECT_TRUE(check(idVsyncCheck)->isChecked());
+        click(control(idDialogCancel));
+    }
+}
+
+TEST_F(OptionsDialogTest, ScrollBarUpdatesTheQualityLabelOnly) {
+    open("screenshotquality 99\n");
+    clickBarRightArrow();
+    EXPECT_EQ(bar()->getPos(), 99);
+    EXPECT_EQ(qualityLabel(), L"Use Screenshot Quality: 100%");
+    EXPECT_EQ(appContext.screenshotQuality, 100u);
+    EXPECT_TRUE(dialogOpen);
+}
+
+TEST_F(OptionsDialogTest, SaveWritesTheNineLinesAndAppliesTwoSettingsAtOnce) {
+    appContext.width = 1024; // the running mode is the one listed on the NULL device
+    appContext.height = 768;
+    open(savedByDefault);
+    combo(idDriverCombo)->setSelected(1);
+    check(idVsyncCheck)->setChecked(true);
+    check(idBackgroundCheck)->setChecked(true);
+    bar()->setPos(64);
+    clickBarRightArrow(); // one small step of 10
+    EXPECT_EQ(qualityLabel(), L"Use Screenshot Quality: 75%");
+    click(control(idDialogConfirm));
+    EXPECT_EQ(readTextFile(workDir + "/config.dat"),
+              "drivertype direct3d9\r\nwidth 1024\r\nheight 768\r\nbitsperpixel 32\r\n"
+              "fullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 1\r\n"
+              "screenshotquality 75\r\n");
+    EXPECT_TRUE(appContext.backgroundRendering);
+    EXPECT_EQ(appContext.screenshotQuality, 75u);
+    EXPECT_EQ(appContext.driverType, video::EDT_OPENGL); // the rest waits for a restart
+    EXPECT_FALSE(dialogOpen);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(messageBox(), nullptr);
+}
+
+TEST_F(OptionsDialogTest, CancelChangesNeitherTheFileNorTheRunningSettings) {
+    const std::string config = "screenshotquality 40\n";
+    open(config);
+    check(idBackgroundCheck)->setChecked(true);
+    clickBarRightArrow();
+    click(control(idDialogCancel));
+    EXPECT_EQ(readTextFile(workDir + "/config.dat"), config);
+    EXPECT_FALSE(appContext.backgroundRendering);
+    EXPECT_EQ(appContext.screenshotQuality, 100u);
+    EXPECT_FALSE(dialogOpen);
+    // Opened again, it shows the file's values, not the cancelled changes.
+    clickId(idOptionsButton);
+    EXPECT_FALSE(check(idBackgroundCheck)->isChecked());
+    EXPECT_EQ(bar()->getPos(), 39);
+}
+
+TEST_F(OptionsDialogTest, FailedSaveIsReportedAndChangesNothing) {
+    open("screenshotquality 40\n");
+    // A folder where the temporary file would go makes the save fail, even for root.
+    ASSERT_EQ(mkdir((workDir + "/config.dat.tmp").c_str(), 0755), 0);
+    check(idBackgroundCheck)->setChecked(true);
+    click(control(idDialogConfirm));
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(messageCaption(), L"Options");
+    std::string path = workDir + "/config.dat";
+    EXPECT_EQ(messageText(),
+              L"Error saving settings to\n" + std::wstring(path.begin(), path.end()));
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_FALSE(appContext.backgroundRendering);
+    EXPECT_EQ(appContext.screenshotQuality, 100u);
+    EXPECT_EQ(readTextFile(path), "screenshotquality 40\n");
+    closeMessageBox();
+    EXPECT_FALSE(dialogOpen);
+}
