@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Runs the viewer on a private Xvfb display for a few seconds and saves a picture of its window:
+# Runs the viewer on a private Xvfb display and saves pictures of its window:
 # headless-picture.sh PROGRAM WORKDIR PICTURE.png
+# The window sits at the top left of the display, so pointer positions are window positions.
+# Two views side by side in PICTURE.png (each also as PICTURE-1.png, PICTURE-2.png): the start
+# view and the Galaxy view. The click assumes the button bar of the 800 x 600 default window.
+# ORBIVANE_PICTURE_TOUR=0 keeps the start view only.
 set -euo pipefail
 program="$1"
 workdir="$2"
@@ -9,13 +13,34 @@ source "$(dirname "$0")/xvfb-lib.sh"
 start_xvfb 1024x768x24
 trap stop_xvfb EXIT
 
+base="${picture%.png}"
 cd "$workdir"
 "$program" >"$workdir/orbivane.log" 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid")
 xdotool windowfocus "$window" 2>/dev/null || true
+
+# A press and a release with pauses between: the viewer sees the pointer arrive first.
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.4
+}
+
 sleep "${ORBIVANE_PICTURE_DELAY:-4}"
-import -window "$window" "$picture"
+import -window "$window" "$base-1.png"
+shots=("$base-1.png")
+if [ "${ORBIVANE_PICTURE_TOUR:-1}" != 0 ]; then
+    click 298 35
+    sleep 2
+    import -window "$window" "$base-2.png"
+    shots+=("$base-2.png")
+fi
+convert "${shots[@]}" +append "$picture"
+
 xdotool key --window "$window" Escape 2>/dev/null || true
 sleep 2
 kill "$pid" 2>/dev/null || true

@@ -57,8 +57,8 @@ def readout_panel(icon):
     image = _canvas(256, 32)
     draw = ImageDraw.Draw(image)
     _panel(draw, (0, 0, 256, 32))
-    icon(draw, 21, 16)
-    draw.line((40 * SCALE, 6 * SCALE, 40 * SCALE, 26 * SCALE), fill=EDGE, width=SCALE)
+    icon(draw, 19, 16)
+    draw.line((37 * SCALE, 6 * SCALE, 37 * SCALE, 26 * SCALE), fill=EDGE, width=SCALE)
     return _finish(image)
 
 

@@ -69,6 +69,7 @@ def write_skybox(panorama_path, archive, size=512):
         pixels = np.clip(sample(panorama, ra, dec) * BRIGHTNESS, 0, 255).astype(np.uint8)
         path = "textures/sky_%s.jpg" % name
         os.makedirs(os.path.join(archive, "textures"), exist_ok=True)
-        Image.fromarray(pixels, "RGB").save(os.path.join(archive, path), "JPEG", quality=85)
+        # Full-resolution colour: subsampled chroma shows as a grid in the dark sky.
+        Image.fromarray(pixels, "RGB").save(os.path.join(archive, path), "JPEG", quality=90, subsampling=0)
         made.append(path)
     return made
