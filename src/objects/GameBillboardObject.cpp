@@ -2,6 +2,7 @@
 #include "objects/GameBillboardObject.h"
 
 #include "map/XmlBlock.h"
+#include "objects/BillboardSize.h"
 #include "shell/AppContext.h"
 
 using namespace irr;
@@ -15,14 +16,6 @@ GameBillboardObject::GameBillboardObject() {
     node = billboardNode;
     if (node)
         node->setID(id);
-}
-
-// This engine turns a zero width or height into 1, where older ones drew an empty (invisible)
-// rectangle. A billboard with a zero side is hidden instead, so map files show what they always
-// showed.
-static void setBillboardSize(scene::IBillboardSceneNode* billboard, f32 width, f32 height) {
-    billboard->setSize(core::dimension2d<f32>(width, height));
-    billboard->setVisible(width != 0.0f && height != 0.0f);
 }
 
 void GameBillboardObject::loadElement(io::IXMLReader* xml) {

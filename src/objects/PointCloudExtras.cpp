@@ -1,5 +1,6 @@
 // The billboards and volumes that a point cloud places at some of its points (members of
 // GamePointcloudObject). Their random draws follow the point's own, in a fixed order.
+#include "objects/BillboardSize.h"
 #include "objects/CloudTextures.h"
 #include "objects/GamePointcloudObject.h"
 #include "objects/RandomDraw.h"
@@ -13,6 +14,7 @@ void GamePointcloudObject::addBillboard(const core::vector3df& position, CloudTe
     const video::SColor white(255, 255, 255, 255);
     scene::IBillboardSceneNode* billboard = appContext.smgr->addBillboardSceneNode(
         meshNode, core::dimension2d<f32>(size, size), position, -1, white, white);
+    setBillboardSize(billboard, size, size); // a size of 0 stays invisible
     billboard->setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
     billboard->setMaterialFlag(video::EMF_ZWRITE_ENABLE, false);
     billboard->setMaterialFlag(video::EMF_LIGHTING, false);
