@@ -11,9 +11,7 @@
 
 #include <cstdio>
 
-namespace {
-
-void shutDown(AppContext& context) {
+void shutDownApplication(AppContext& context) {
     releaseDescriptions();
     delete context.map;
     context.map = nullptr;
@@ -31,10 +29,7 @@ void shutDown(AppContext& context) {
     }
 }
 
-} // namespace
-
-int runApplication() {
-    AppContext& context = appContext;
+bool startApplication(AppContext& context) {
     initAppContext(context);
     readConfigFile("config.dat", context);
     context.eventReceiver = new GameEventReceiver();
@@ -42,11 +37,17 @@ int runApplication() {
     installXErrorHandler();
     if (!createEngineDevice(context)) {
         fprintf(stderr, "ERROR: Orbivane could not start: no renderer could open a window.\n");
-        shutDown(context);
-        return 1;
+        shutDownApplication(context);
+        return false;
     }
     buildViewer();
-    runMainLoop(context, updateFrame);
-    shutDown(context);
+    return true;
+}
+
+int runApplication() {
+    if (!startApplication(appContext))
+        return 1;
+    runMainLoop(appContext, updateFrame);
+    shutDownApplication(appContext);
     return 0;
 }
