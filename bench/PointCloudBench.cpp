@@ -1,0 +1,52 @@
+// Points per second of the point cloud generator on the engine's NULL driver.
+#include "map/GameMap.h"
+#include "objects/GamePointcloudObject.h"
+#include "shell/AppContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace irr;
+
+namespace {
+
+// The global application record filled as start-up fills it, with a NULL device.
+class NullEngine {
+  public:
+    NullEngine() {
+        initAppContext(appContext);
+        appContext.map = new GameMap();
+        appContext.device = createDevice(video::EDT_NULL, core::dimension2d<u32>(800, 600));
+        fetchEngineInterfaces(appContext);
+        appContext.logger->setLogLevel(ELL_NONE);
+    }
+    ~NullEngine() {
+        delete appContext.map;
+        appContext.device->closeDevice();
+        appContext.device->drop();
+        initAppContext(appContext);
+    }
+};
+
+// Points only: the per-point draws, the vertex and index buffers and the mesh swap.
+void buildCloudPoints(benchmark::State& state) {
+    NullEngine engine;
+    auto* cloud = new GamePointcloudObject();
+    appContext.map->addObject(cloud);
+    PointcloudParams params;
+    params.radiusFrom = 1000;
+    params.radiusTo = 3000;
+    params.pointCount = static_cast<s32>(state.range(0));
+    srand(1);
+    for (auto _ : state)
+        cloud->buildCloud(params);
+    state.counters["points/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(buildCloudPoints)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
