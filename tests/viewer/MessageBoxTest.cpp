@@ -1,0 +1,140 @@
+// Message boxes, screenshots and the information windows.
+#include "viewer/MessageBox.h"
+#include "map/MapDescriptions.h"
+#include "shell/AppContext.h"
+#include "viewer/Screenshot.h"
+#include "viewer/ViewerFixture.h"
+#include "viewer/ViewerState.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+using namespace irr;
+
+namespace {
+
+std::string narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+TEST_F(ViewerTest, MessageBoxIsAsWideAsItsTextPlus92) {
+    const wchar_t* texts[] = {L"Screenshot successfuly saved to\n/some/folder/5234100-4711.jpg",
+                              L"A description line that is wider than the other one by a lot, "
+                              L"twice as wide or more than twice.",
+                              L"Saturn"};
+    gui::IGUIFont* font = appContext.skin->getFont(gui::EGDF_DEFAULT);
+    for (const wchar_t* text : texts) {
+        gui::IGUIWindow* box = showMessageBox(L"Caption", text);
+        EXPECT_TRUE(dialogOpen);
+        EXPECT_EQ(box->getRelativePosition().getWidth(),
+                  static_cast<s32>(font->getDimension(text).Width) + 92)
+            << narrow(text);
+        EXPECT_EQ(messageText(), text);
+        closeMessageBox();
+        EXPECT_FALSE(dialogOpen);
+    }
+}
+
+TEST(ScreenshotName, JoinsFolderTimeAndFourDigitNumber) {
+    struct Case {
+        const char* folder;
+        u32 time;
+        int draw;
+        const char* name;
+    } cases[] = {
+        {"/home/user/viewer", 5234100, 3711, "/home/user/viewer/5234100-4711.jpg"},
+        {"/home/user/viewer/", 5234100, 3711, "/home/user/viewer/5234100-4711.jpg"},
+        {"/", 7, 0, "/7-1000.jpg"},
+        {"/tmp", 4294967295u, 8999, "/tmp/4294967295-9999.jpg"},
+        {"/tmp", 0, 32767, "/tmp/0-6767.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(makeScreenshotName(c.folder, c.time, c.draw).c_str(), c.name);
+    EXPECT_EQ(std::wstring(screenshotReport(true, "/a/1-2345.jpg").c_str()),
+              L"Screenshot successfuly saved to\n/a/1-2345.jpg");
+    EXPECT_EQ(std::wstring(screenshotReport(false, "/a/1-2345.jpg").c_str()),
+              L"Error saving screenshot to\n/a/1-2345.jpg");
+}
+
+TEST_F(ViewerTest, ScreenshotOnTheNullDriverReportsTheFailure) {
+    clickId(idScreenshotButton);
+    EXPECT_EQ(messageBox(), nullptr); // taken at the end of the next frame
+    frame();
+    EXPECT_EQ(messageCaption(), L"Screenshot");
+    std::string text = narrow(messageText());
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("Error saving screenshot to\n" + workDir + "/[0-9]+-[1-9][0-9]{3}\\.jpg")))
+        << text;
+    EXPECT_TRUE(dialogOpen);
+    // While the box is open, Escape does nothing; after "Close" it works again.
+    EXPECT_FALSE(keyDownResult(KEY_ESCAPE));
+    closeMessageBox();
+    EXPECT_TRUE(keyDownResult(KEY_ESCAPE));
+}
+
+TEST_F(ViewerTest, ScreenshotWritesAJpegWithTheConfiguredQuality) {
+    video::IImage* image =
+        appContext.driver->createImage(video::ECF_R8G8B8, core::dimension2d<u32>(64, 64));
+    for (u32 y = 0; y < 64; ++y)
+        for (u32 x = 0; x < 64; ++x)
+            image->setPixel(x, y,
+                            video::SColor(255, (x * 37 + y * 11) % 256, (x * y) % 256, y * 4));
+    struct Case {
+        const char* file;
+        u32 quality;
+        bool written;
+    } cases[] = {
+        {"/best.jpg", 100, true}, {"/small.jpg", 10, true}, {"/no/such/dir.jpg", 100, false}};
+    for (const Case& c : cases) {
+        appContext.screenshotQuality = c.quality;
+        std::string name = workDir + c.file;
+        EXPECT_EQ(writeScreenshotImage(appContext, image, name.c_str()), c.written) << c.file;
+        if (c.written) {
+            EXPECT_EQ(readTextFile(name).substr(0, 2), "\xFF\xD8") << c.file;
+        }
+    }
+    image->drop();
+    EXPECT_LT(readTextFile(workDir + "/small.jpg").size(),
+              readTextFile(workDir + "/best.jpg").size());
+}
+
+TEST_F(ViewerTest, SystemInformationWindowOpensClosesAndUpdatesEveryFrame) {
+    for (int round = 0; round < 2; ++round) {
+        clickId(idSysInfoButton);
+        gui::IGUIElement* window = element(idSysInfoWindow);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(sysInfoText, nullptr);
+        EXPECT_EQ(window->getAbsolutePosition(), core::rect<s32>(6, 48, 545, 200));
+        EXPECT_EQ(sysInfoText->getRelativePosition(), core::rect<s32>(10, 24, 529, 142));
+        EXPECT_EQ(sysInfoText->getParent(), window);
+        EXPECT_EQ(window->getParent(), root()); // not modal
+        EXPECT_EQ(static_cast<gui::IGUIWindow*>(window)->getCloseButton()->getParent(), nullptr);
+        EXPECT_FALSE(dialogOpen);
+        frame();
+        std::string text = narrow(sysInfoText->getText());
+        EXPECT_EQ(text.find("FPS:  "), 0u) << text;
+        EXPECT_NE(text.find("\nRENDERER:  Irrlicht NullDevice\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nPROCESSOR SPEED:  unknown\nMEMORY AVAILABLE:  "), std::string::npos);
+        // Keys work beside it.
+        EXPECT_TRUE(keyDownResult(KEY_KEY_2));
+        clickId(idSysInfoButton);
+        EXPECT_EQ(element(idSysInfoWindow), nullptr);
+        EXPECT_EQ(sysInfoText, nullptr);
+    }
+}
+
+TEST_F(ViewerTest, HelpShowsTheGuiHelpTextOrNothing) {
+    clickId(idHelpButton);
+    EXPECT_EQ(messageCaption(), L"Help");
+    EXPECT_EQ(messageText(), L"How to use the viewer.");
+    closeMessageBox();
+    // Without a text under "GUI_Help" the button does nothing visible.
+    descriptions->items[0].text = "";
+    clickId(idHelpButton);
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_FALSE(dialogOpen);
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A user's session in a real window (Xvfb, OpenGL): the main panel buttons, both dialogs, the
+# help box, the speed keys and mouse look, a screenshot that must show the drawn frame, and
+# Escape, after which the program must end with 0. Arguments: PROGRAM BUILD_DIR.
+set -euo pipefail
+program="$1"
+build="$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xvfb-lib.sh"
+images() { /usr/bin/python3 "$root/tests/window/window_images.py" "$@"; }
+
+work="$build/scratch/window_viewer_session"
+rm -rf "$work" && mkdir -p "$work"
+# The real content when the build made it, else the small test scene.
+[ -d "$build/runtime" ] || cp -r "$root/tests/data/viewer/." "$work/"
+"$root/scripts/prepare-runtime.sh" "$build" "$work"
+cd "$work"
+
+pid=""
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+}
+fail() {
+    echo "FAIL: $*"
+    tail -n 30 run.log || true
+    exit 1
+}
+start_xvfb 1024x768x24
+trap finish EXIT
+
+"$program" >run.log 2>&1 &
+pid=$!
+window=$(wait_for_window "$pid") || fail "no window appeared"
+# Without a window manager the window is active only once it has the focus.
+xdotool windowfocus "$window"
+sleep 2 # the start-up fade-in lasts a second
+
+# A click as a hand gives it: move, press, release, then time for a few frames.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.5
+}
+key() {
+    xdotool key "$1"
+    sleep 0.5
+}
+shot() { import -window "$window" "$1"; }
+# Clicks a button that opens a message box, then the box's "Close".
+through_box() {
+    local name="$1" x="$2" y="$3" close
+    shot before.png
+    click "$x" "$y"
+    shot box.png
+    close=$(images box-button before.png box.png) || fail "$name: no message box"
+    click $close
+    shot after.png
+    images same-region before.png after.png || fail "$name: the box did not close"
+}
+# Clicks a button that opens a dialog, then the dialog's button at (bx, by).
+through_dialog() {
+    local name="$1" x="$2" y="$3" bx="$4" by="$5"
+    shot before.png
+    click "$x" "$y"
+    shot dialog.png
+    images opened before.png dialog.png || fail "$name: the dialog did not open"
+    click "$bx" "$by"
+    shot after.png
+    images same-region before.png after.png || fail "$name: the dialog did not close"
+}
+
+click 214 13                                   # Labels
+through_box Help 46 35                         # Help, then Close
+click 130 35                                   # SysInfo
+click 298 35                                   # Galaxy
+click 298 35                                   # and back
+through_dialog Options 130 13 578 442          # Options, then Cancel (400,300,480,325 in the window)
+through_dialog Camera 214 35 490 467           # Camera, then OK (300,355,380,380 in the window)
+key 3
+key x
+key space                                      # mouse look on
+key space                                      # and off, so that the cursor can click again
+through_box Screenshot 298 13
+
+shots=(*.jpg)
+[ ${#shots[@]} -eq 1 ] && [ -f "${shots[0]}" ] || fail "expected one screenshot, found: ${shots[*]}"
+images screenshot "${shots[0]}" 800 600 || fail "the screenshot does not show the window"
+
+key Escape
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 seconds after Escape"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "PASS"
