@@ -7,13 +7,11 @@ program="$1"
 build="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/xvfb-lib.sh"
+source "$root/tests/window/window-helpers.bash"
 images() { /usr/bin/python3 "$root/tests/window/window_images.py" "$@"; }
 
 work="$build/scratch/window_viewer_session"
-rm -rf "$work" && mkdir -p "$work"
-# The real content when the build made it, else the small test scene.
-[ -d "$build/runtime" ] || cp -r "$root/tests/data/viewer/." "$work/"
-"$root/scripts/prepare-runtime.sh" "$build" "$work"
+prepare_work_folder "$root" "$build"
 cd "$work"
 
 pid=""
@@ -21,20 +19,14 @@ finish() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     stop_xvfb
 }
-fail() {
-    echo "FAIL: $*"
-    tail -n 30 run.log || true
-    exit 1
-}
 start_xvfb 1024x768x24
 trap finish EXIT
 
 "$program" >run.log 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid") || fail "no window appeared"
-# Without a window manager the window is active only once it has the focus.
-xdotool windowfocus "$window"
-sleep 2 # the start-up fade-in lasts a second
+focus_when_ready "$window"
+sleep 1.5 # the start-up fade-in lasts a second
 
 # A click as a hand gives it: move, press, release, then time for a few frames.
 click() {
@@ -91,13 +83,5 @@ shots=(*.jpg)
 images screenshot "${shots[0]}" 800 600 || fail "the screenshot does not show the window"
 
 key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 seconds after Escape"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+expect_exit_zero
 echo "PASS"

@@ -1,0 +1,46 @@
+# Helpers of the viewer's real-window tests; source after scripts/xvfb-lib.sh.
+# Expect: $work (the working folder), $pid (the program) set by the caller.
+
+fail() {
+    echo "FAIL: $*"
+    tail -n 30 "$work/run.log" || true
+    exit 1
+}
+
+# Prepares $work as the program's working folder: the real content when the build made it,
+# else the small test scene, plus a settings file.
+prepare_work_folder() {
+    local root="$1" build="$2"
+    rm -rf "$work" && mkdir -p "$work"
+    [ -d "$build/runtime" ] || cp -r "$root/tests/data/viewer/." "$work/"
+    "$root/scripts/prepare-runtime.sh" "$build" "$work"
+}
+
+# Gives the window the keyboard focus (without a window manager it is active only then), and
+# waits until start-up has built the viewer, so that input meets the running interface.
+focus_when_ready() {
+    local window="$1" tries
+    for tries in $(seq 1 100); do
+        grep -q "Map description loaded." "$work/run.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    for tries in $(seq 1 50); do
+        xdotool windowfocus "$window" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.1
+    done
+    fail "the window did not take the focus"
+}
+
+# Waits up to five seconds for the program to end; fails when it does not, or not with 0.
+expect_exit_zero() {
+    local tries status=0
+    for tries in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 seconds later"
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
