@@ -79,13 +79,17 @@ const LightCase lightCases[] = {
          EXPECT_EQ(0.0f, data.DiffuseColor.r + data.DiffuseColor.g + data.DiffuseColor.b);
      },
      "ERROR: Bad Light Type name \"\"\n"},
-    {"shared children", R"(<object><name value="Lamp"/><position x="5"/></object>
+    {"shared children; two object elements apply in order",
+     R"(<object><name value="Lamp"/><position x="5"/></object>
+        <object><rotation x="9"/></object>
         <material><flag name="EMF_LIGHTING" value="OFF"/></material>
         <rotationanimator><rotation y="1"/></rotationanimator>
         <flycircleanimator></flycircleanimator>)",
      [](GameLightObject* light, const video::SLight&) {
          EXPECT_EQ(core::stringc("Lamp"), light->name);
          EXPECT_EQ(core::vector3df(5, 0, 0), light->node->getPosition());
+         EXPECT_EQ(core::vector3df(9, 0, 0), light->node->getRotation());
+         EXPECT_FALSE(light->node->getMaterial(0).Lighting);
          EXPECT_EQ(2u, light->node->getAnimators().size());
      },
      ""},
