@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs them: fuzz.sh [SECONDS [TARGET...]].
-# Each target starts from its seed corpus in fuzz/corpus/<name>/; new inputs go to a working
-# corpus under build-fuzz/, crashes to build-fuzz/crashes/. Prints the executions of each run.
+# Each target starts from its seed corpus in fuzz/corpus/<name>/ (and its dictionary
+# fuzz/<name>.dict when there is one); new inputs go to a working corpus under build-fuzz/,
+# crashes to build-fuzz/crashes/. Prints the executions of each run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -23,8 +24,10 @@ for target in "${targets[@]}"; do
     work="build-fuzz/corpus/$name"
     mkdir -p "$work"
     log="build-fuzz/$name.log"
+    dict=()
+    [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
     if ./build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix=build-fuzz/crashes/"$name"- "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
+        "${dict[@]}" -artifact_prefix=build-fuzz/crashes/"$name"- "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
         result="no crash"
     else
         result="FAILED (see $log)"

@@ -5,6 +5,8 @@
 #include "map/GameObject.h"
 #include "shell/Log.h"
 
+#include <algorithm>
+
 using namespace irr;
 
 GameMap::GameMap() = default;
@@ -26,19 +28,27 @@ GameObject* GameMap::findObject(const core::stringc& name) {
     return nullptr;
 }
 
+// The smallest number from 1001 up that no object has. With n objects it is at most 1001 + n,
+// so one pass marking the numbers in that range finds it, however the numbers were set.
 s32 GameMap::getFreeObjectId() const {
-    s32 candidate = 1001;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const GameObject* object : objects) {
-            if (object->id == candidate) {
-                ++candidate;
-                taken = true;
-                break;
-            }
-        }
+    std::vector<bool> taken(objects.size() + 1, false);
+    for (const GameObject* object : objects) {
+        const s64 offset = static_cast<s64>(object->id) - 1001;
+        if (offset >= 0 && offset < static_cast<s64>(taken.size()))
+            taken[static_cast<size_t>(offset)] = true;
     }
-    return candidate;
+    size_t free = 0;
+    while (taken[free])
+        ++free;
+    return 1001 + static_cast<s32>(free);
+}
+
+s32 GameMap::takeCloudPoints(s32 wanted) {
+    if (wanted <= 0)
+        return 0;
+    const s64 granted = std::min<s64>(wanted, maxScenePoints - cloudPointsTaken);
+    cloudPointsTaken += granted;
+    return static_cast<s32>(granted);
 }
 
 s32 GameMap::getObjectCount() const {

@@ -49,6 +49,8 @@ void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
             }
         }
         xml->drop();
+    } else {
+        logMessage("ERROR: Description file %s could not be opened!", fileName.c_str());
     }
     logMessage("Map description loaded.");
 }

@@ -42,15 +42,58 @@ void GameMap::loadKindElement(io::IXMLReader* xml, const core::stringc& kindName
     }
 }
 
+namespace {
+
+bool isKindName(const core::stringc& name) {
+    return sameName(name, "skybox") || sameName(name, "light") || sameName(name, "billboard") ||
+           sameName(name, "animatedmesh") || sameName(name, "pointcloud");
+}
+
+// After a kind reader returns, the reader stands on the kind's end tag unless the file ended
+// first.
+bool standsOnEndTag(io::IXMLReader* xml, const core::stringc& kindName) {
+    return xml->getNodeType() == io::EXN_ELEMENT_END && narrowText(xml->getNodeName()) == kindName;
+}
+
+} // namespace
+
+void GameMap::scanMap(io::IXMLReader* xml, const core::stringc& fileName) {
+    core::stringc nodeName;
+    bool sawElement = false;
+    bool fullReported = false;
+    // The file itself is the block: everything but the kind elements is skipped, at any depth.
+    while (nextBlockNode(xml, nullptr, nodeName)) {
+        sawElement = sawElement || xml->getNodeType() == io::EXN_ELEMENT;
+        if (!isKindName(nodeName))
+            continue;
+        if (getObjectCount() >= maxObjects) {
+            if (!fullReported)
+                logMessage("ERROR: map file %s: the scene already holds %d objects; \"%s\" and "
+                           "every further kind element are skipped!",
+                           fileName.c_str(), maxObjects, nodeName.c_str());
+            fullReported = true;
+            continue;
+        }
+        loadKindElement(xml, nodeName);
+        if (!standsOnEndTag(xml, nodeName))
+            logMessage("ERROR: \"%s\" element in map file %s has no end tag; it took the rest "
+                       "of the file!",
+                       nodeName.c_str(), fileName.c_str());
+    }
+    // An empty file, or one that is not XML, would otherwise load without a word.
+    if (!sawElement)
+        logMessage("ERROR: Map file %s holds no XML element!", fileName.c_str());
+}
+
 void GameMap::loadMap(const core::stringc& fileName) {
     logMessage("Map %s loading started...", fileName.c_str());
     io::IXMLReader* xml = appContext.fileSystem->createXMLReader(fileName);
     if (xml) {
-        core::stringc nodeName;
-        // The file itself is the block: everything but the kind elements is skipped, at any depth.
-        while (nextBlockNode(xml, nullptr, nodeName))
-            loadKindElement(xml, nodeName);
+        scanMap(xml, fileName);
         xml->drop();
+    } else {
+        // Without this line a missing file would read as a map that loaded empty.
+        logMessage("ERROR: Map file %s could not be opened!", fileName.c_str());
     }
     logMessage("Map %s loaded.", fileName.c_str());
 }

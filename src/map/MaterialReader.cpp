@@ -59,7 +59,11 @@ void GameObject::applyMaterialChild(io::IXMLReader* xml, const core::stringc& ch
 
 void GameObject::applyMaterialTexture(io::IXMLReader* xml) {
     // Fetched before the layer is tested; a file that cannot be loaded clears the layer.
-    video::ITexture* texture = appContext.driver->getTexture(readTextAttribute(xml, L"file"));
+    const core::stringc file = readTextAttribute(xml, L"file");
+    video::ITexture* texture = appContext.driver->getTexture(file);
+    if (!texture && !file.empty())
+        logMessage("ERROR: texture file \"%s\" of object %s could not be loaded!", file.c_str(),
+                   name.c_str());
     s32 layer = readIntAttribute(xml, L"layer");
     if (node && layer >= 0 && layer <= 3)
         node->setMaterialTexture(static_cast<u32>(layer), texture);

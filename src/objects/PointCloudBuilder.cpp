@@ -1,5 +1,6 @@
 // Point cloud generation: the random points, in their fixed order of draws, and the mesh that
 // holds them (a member of GamePointcloudObject).
+#include "map/GameMap.h"
 #include "objects/CloudDraws.h"
 #include "objects/CloudTextures.h"
 #include "objects/GamePointcloudObject.h"
@@ -7,6 +8,7 @@
 #include "shell/AppContext.h"
 #include "shell/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace irr;
@@ -63,13 +65,30 @@ void fillIndices(scene::CDynamicMeshBuffer* buffer, u32 count) {
 
 } // namespace
 
+// Held to the limit of one cloud and to what the registry's budget of all clouds has left.
 s32 GamePointcloudObject::checkedPointCount(s32 requested) const {
-    if (requested > maxPointCount) {
+    const s32 wanted = std::min(requested, maxPointCount);
+    const s32 granted =
+        appContext.map ? appContext.map->takeCloudPoints(wanted) : std::max(wanted, 0);
+    if (requested < 0)
+        logMessage("ERROR: point cloud %s asks for %d points; it gets none!", name.c_str(),
+                   requested);
+    else if (granted < requested)
         logMessage("ERROR: point cloud %s asks for %d points; only %d are generated!", name.c_str(),
-                   requested, maxPointCount);
-        return maxPointCount;
-    }
-    return requested < 0 ? 0 : requested;
+                   requested, granted);
+    return granted;
+}
+
+s32 GamePointcloudObject::checkedExtraCount(s32 points, s32 every, s32 limit,
+                                            const char* part) const {
+    if (every <= 0 || points <= 0)
+        return 0;
+    const s32 wanted = (points - 1) / every + 1;
+    if (wanted <= limit)
+        return wanted;
+    logMessage("ERROR: point cloud %s asks for %d %s; only the first %d are made!", name.c_str(),
+               wanted, part, limit);
+    return limit;
 }
 
 CloudSpans GamePointcloudObject::checkedSpans(const PointcloudParams& params) const {
@@ -97,6 +116,9 @@ CloudSpans GamePointcloudObject::checkedSpans(const PointcloudParams& params) co
 void GamePointcloudObject::buildCloud(PointcloudParams params) {
     const s32 count = checkedPointCount(params.pointCount);
     const CloudSpans spans = checkedSpans(params);
+    const s32 billboardCount =
+        checkedExtraCount(count, params.billboardEvery, maxBillboards, "billboards");
+    const s32 volumeCount = checkedExtraCount(count, params.volumeEvery, maxVolumes, "volumes");
     CloudTextures billboardTextures(name, "billboards", params.billboardTextures,
                                     params.billboardTextureCount, params.billboardEvery > 0);
     CloudTextures volumeTextures(name, "volumes", params.volumeTextures, params.volumeTextureCount,
@@ -106,9 +128,11 @@ void GamePointcloudObject::buildCloud(PointcloudParams params) {
     video::S3DVertex* vertices = buffer->getVertexBuffer().pointer();
     for (s32 i = 0; i < count; ++i) {
         vertices[i] = drawPoint(params, spans);
-        if (params.billboardEvery > 0 && i % params.billboardEvery == 0)
+        if (params.billboardEvery > 0 && i % params.billboardEvery == 0 &&
+            i / params.billboardEvery < billboardCount)
             addBillboard(vertices[i].Pos, billboardTextures);
-        if (params.volumeEvery > 0 && i % params.volumeEvery == 0)
+        if (params.volumeEvery > 0 && i % params.volumeEvery == 0 &&
+            i / params.volumeEvery < volumeCount)
             addVolume(vertices[i].Pos, volumeTextures);
     }
     fillIndices(buffer, static_cast<u32>(count));

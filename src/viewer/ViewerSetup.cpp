@@ -113,7 +113,9 @@ void buildViewer() {
     resetViewerState();
     srand(appContext.timer->getRealTime());
     setLinearFog(appContext.driver, video::SColor(0, 8, 8, 8), 500.0f, 1200.0f, 0.01f);
-    mountZipArchive(appContext.fileSystem, "data.dat");
+    if (!mountZipArchive(appContext.fileSystem, "data.dat"))
+        logMessage("ERROR: Media archive \"data.dat\" could not be opened; meshes and textures "
+                   "are looked for in the folders only.");
     loadMaps();
     appContext.timer->setSpeed(timeSpeed);
     createCameras();

@@ -59,6 +59,7 @@ TEST_F(MapDescriptionsTest, MissingFileLeavesTheTableEmpty) {
     load(testDataPath("map/descriptions.xml"));
     std::string log = load("no-such-descriptions.xml");
     EXPECT_EQ("Map description no-such-descriptions.xml loading started...\n"
+              "ERROR: Description file no-such-descriptions.xml could not be opened!\n"
               "Map description loaded.\n",
               log);
     EXPECT_EQ(0, table->count);

@@ -43,8 +43,10 @@ TEST_F(MapLoaderTest, FileWithoutKindsRegistersNothing) {
     EXPECT_EQ(0, appContext.map->getObjectCount());
 }
 
-TEST_F(MapLoaderTest, MissingFileLogsBothLines) {
-    EXPECT_EQ("Map nothing-here.xml loading started...\nMap nothing-here.xml loaded.\n",
+TEST_F(MapLoaderTest, MissingFileIsReportedBetweenBothLines) {
+    EXPECT_EQ("Map nothing-here.xml loading started...\n"
+              "ERROR: Map file nothing-here.xml could not be opened!\n"
+              "Map nothing-here.xml loaded.\n",
               load("nothing-here.xml"));
     EXPECT_EQ(0, appContext.map->getObjectCount());
 }

@@ -159,7 +159,8 @@ const MaterialCase materialCases[] = {
      ""},
     {"a file that cannot be loaded clears the layer",
      R"(<texture file="TINY" layer="1"/><texture file="no-such.png" layer="1"/>)",
-     [](scene::ISceneNode* n) { EXPECT_FALSE(hasTexture(n, 0, 1)); }, ""},
+     [](scene::ISceneNode* n) { EXPECT_FALSE(hasTexture(n, 0, 1)); },
+     "ERROR: texture file \"no-such.png\" of object Colored could not be loaded!\n"},
     {"colour channels: times 256, truncated, limited",
      R"(<diffusecolor r="1" g="0.5" b="0" a="1"/><specularcolor r="0.25" g="-1" b="2" a="0.999"/>)",
      [](scene::ISceneNode* n) {
