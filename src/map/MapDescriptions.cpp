@@ -1,6 +1,7 @@
 // The description table: loading from the description file and look-up by key.
 #include "map/MapDescriptions.h"
 
+#include "map/SafeXml.h"
 #include "map/XmlBlock.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
@@ -25,7 +26,7 @@ void MapDescriptions::clear() {
 
 void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
     logMessage("Map description %s loading started...", fileName.c_str());
-    io::IXMLReader* xml = appContext.fileSystem->createXMLReader(fileName);
+    io::IXMLReader* xml = createSafeXmlReader(appContext.fileSystem, fileName);
     clear();
     if (xml) {
         bool tooManyItems = false;

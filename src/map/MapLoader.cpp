@@ -1,5 +1,6 @@
 // Loading of one map file: the kind elements found anywhere in the file become registered objects.
 #include "map/GameMap.h"
+#include "map/SafeXml.h"
 #include "map/XmlBlock.h"
 #include "objects/GameAnimatedMeshObject.h"
 #include "objects/GameBillboardObject.h"
@@ -87,7 +88,7 @@ void GameMap::scanMap(io::IXMLReader* xml, const core::stringc& fileName) {
 
 void GameMap::loadMap(const core::stringc& fileName) {
     logMessage("Map %s loading started...", fileName.c_str());
-    io::IXMLReader* xml = appContext.fileSystem->createXMLReader(fileName);
+    io::IXMLReader* xml = createSafeXmlReader(appContext.fileSystem, fileName);
     if (xml) {
         scanMap(xml, fileName);
         xml->drop();
