@@ -89,7 +89,7 @@ const LightCase lightCases[] = {
          EXPECT_EQ(core::stringc("Lamp"), light->name);
          EXPECT_EQ(core::vector3df(5, 0, 0), light->node->getPosition());
          EXPECT_EQ(core::vector3df(9, 0, 0), light->node->getRotation());
-         EXPECT_FALSE(light->node->getMaterial(0).Lighting);
+         EXPECT_EQ(0u, light->node->getMaterialCount()); // the flag had nothing to set
          EXPECT_EQ(2u, light->node->getAnimators().size());
      },
      ""},
