@@ -32,17 +32,26 @@ class NullEngine {
 // Points only: the per-point draws, the vertex and index buffers and the mesh swap.
 void buildCloudPoints(benchmark::State& state) {
     NullEngine engine;
+    // Not registered: each round gets a fresh registry, whose budget of cloud points is whole.
     auto* cloud = new GamePointcloudObject();
-    appContext.map->addObject(cloud);
     PointcloudParams params;
     params.radiusFrom = 1000;
     params.radiusTo = 3000;
     params.pointCount = static_cast<s32>(state.range(0));
     srand(1);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        delete appContext.map;
+        appContext.map = new GameMap();
+        state.ResumeTiming();
         cloud->buildCloud(params);
+    }
+    if (cloud->meshNode->getMesh()->getMeshBuffer(0)->getVertexCount() !=
+        static_cast<u32>(state.range(0)))
+        state.SkipWithError("the cloud did not get every point");
     state.counters["points/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+    delete cloud;
 }
 
 } // namespace
