@@ -32,7 +32,10 @@ void ensureFuzzEngine() {
 }
 
 std::string writeFuzzInput(const uint8_t* data, size_t size, const char* suffix) {
-    std::string path = "/tmp/orbivane-fuzz-" + std::to_string(getpid()) + suffix;
+    // Memory-backed when the machine has it: rewriting a file on a disk-backed /tmp thousands of
+    // times a second waits for the disk (a truncated file is flushed when it is closed).
+    static const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string path = std::string(folder) + "/orbivane-fuzz-" + std::to_string(getpid()) + suffix;
     FILE* file = fopen(path.c_str(), "wb");
     if (file) {
         fwrite(data, 1, size, file);

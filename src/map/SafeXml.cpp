@@ -45,9 +45,12 @@ class EngineScan {
     explicit EngineScan(const std::vector<u32>& text) : t(text), n(text.size()) {}
 
     size_t firstUnsafeNode() {
+        // With no character at all the reader's end test itself reads past the text.
+        if (n == 0)
+            return 0;
         size_t p = 0;
         // The reader's own end test: before the last unit and not on a zero.
-        while (n > 0 && p < n - 1 && t[p] != 0) {
+        while (p < n - 1 && t[p] != 0) {
             const size_t start = p;
             while (p < n && t[p] != '<' && t[p] != 0)
                 ++p;
@@ -97,9 +100,14 @@ class EngineScan {
             return false;
         if (t[p] == 0)
             return true;
+        // The reader takes the text from here to the "]]>"; when the "]]" stands among the eight
+        // characters skipped above, that length is negative.
+        const size_t begin = p;
         bool found = false;
         while (p < n && t[p] != 0 && !found) {
             found = t[p] == '>' && p >= 2 && t[p - 1] == ']' && t[p - 2] == ']';
+            if (found && p < begin + 2)
+                return false;
             ++p;
         }
         return p < n;
@@ -201,6 +209,13 @@ size_t findUnsafeXmlNode(const std::vector<u32>& text) {
     return EngineScan(text).firstUnsafeNode();
 }
 
+size_t wholeUnitLength(const std::string& bytes) {
+    const EngineXmlText text = decodeLikeEngineXml(bytes.substr(0, 4));
+    if (text.unitBytes != 4 || bytes.size() < 4)
+        return bytes.size();
+    return bytes.size() - (bytes.size() - 4) % 4;
+}
+
 io::IXMLReader* createSafeXmlReader(io::IFileSystem* fileSystem, const core::stringc& fileName) {
     io::IReadFile* file = fileSystem->createAndOpenFile(fileName);
     if (!file)
@@ -209,17 +224,28 @@ io::IXMLReader* createSafeXmlReader(io::IFileSystem* fileSystem, const core::str
     std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
     if (!bytes.empty())
         bytes.resize(static_cast<size_t>(std::max<s32>(file->read(&bytes[0], bytes.size()), 0)));
+    const size_t whole = wholeUnitLength(bytes);
+    if (whole < bytes.size()) {
+        logMessage("ERROR: XML file %s ends inside a 4-byte character; that part is left out!",
+                   fileName.c_str());
+        bytes.resize(whole);
+    }
     const EngineXmlText text = decodeLikeEngineXml(bytes);
     const size_t unsafe = bytes.empty() ? noUnsafeXml : findUnsafeXmlNode(text.chars);
     io::IXMLReader* reader = nullptr;
-    if (unsafe == noUnsafeXml) {
+    if (unsafe == noUnsafeXml && whole == static_cast<size_t>(size)) {
         file->seek(0);
         reader = fileSystem->createXMLReader(file);
     } else {
-        logMessage("ERROR: XML file %s is malformed at character %lu; only the part before it "
-                   "is read!",
-                   fileName.c_str(), static_cast<unsigned long>(unsafe));
-        const size_t keep = std::min(bytes.size(), text.headerBytes + unsafe * text.unitBytes);
+        if (unsafe != noUnsafeXml)
+            logMessage("ERROR: XML file %s is malformed at character %lu; only the part before "
+                       "it is read!",
+                       fileName.c_str(), static_cast<unsigned long>(unsafe));
+        // Nothing at all when the fault is at the start: the reader then reads no node.
+        const size_t keep =
+            unsafe == noUnsafeXml ? bytes.size()
+            : unsafe == 0         ? 0
+                          : std::min(bytes.size(), text.headerBytes + unsafe * text.unitBytes);
         c8* copy = new c8[keep > 0 ? keep : 1];
         memcpy(copy, bytes.data(), keep);
         io::IReadFile* part =

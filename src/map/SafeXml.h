@@ -1,8 +1,9 @@
 // A guard in front of the engine's XML reader. The reader of Irrlicht 1.8.5 runs past the end of
 // its text on some malformed input (a tag, end tag or "<?" without its '>', an unbalanced
-// comment, a NUL inside a tag, an odd byte count in UTF-32) and mis-sizes comments shorter than
-// "<!---->": a damaged map file could crash the program. The guard replays the reader's own scan
-// with bounds checks first and hands the reader only the part of the file it can read safely.
+// comment, a NUL inside a tag, an odd byte count in UTF-32) and gives a negative length to a
+// comment shorter than "<!---->" or a CDATA section like "<![CDAT]]>", so a damaged map file
+// could crash the program. The guard replays the reader's own scan with bounds checks first and
+// hands the reader only the part of the file that it can read safely.
 #pragma once
 
 #include <irrlicht.h>
@@ -18,6 +19,11 @@ struct EngineXmlText {
     size_t unitBytes = 1;   // bytes per character in the file
 };
 EngineXmlText decodeLikeEngineXml(const std::string& bytes);
+
+// The byte count the reader can take: a UTF-32 file is cut to whole characters, because the
+// reader swaps a big-endian file in place up to a zero character, which a partial last character
+// pushes past the end of its buffer.
+size_t wholeUnitLength(const std::string& bytes);
 
 constexpr size_t noUnsafeXml = static_cast<size_t>(-1);
 

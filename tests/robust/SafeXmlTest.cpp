@@ -30,12 +30,16 @@ const ScanCase scanCases[] = {
     {"attribute name to the end", "<map><a b", 5},
     {"attribute value without closing quote: the reader gives up in time", "<a b=\"c", noUnsafeXml},
     {"unclosed CDATA stops at the end", "<![CDATA[ x", noUnsafeXml},
+    {"CDATA ending inside its own opening", "<a/><![CDAT]]>", 4},
+    {"empty CDATA", "<![CDATA[]]>", noUnsafeXml},
     {"text before a broken tag", "<map/>text<b", 10},
     {"a NUL ends the text for the reader", std::string("<map/>\0<b", 9), noUnsafeXml},
     {"UTF-16 tag to the end", std::string("\xFF\xFE<\0a\0", 6), 0},
     {"UTF-16 big-endian well-formed", std::string("\xFE\xFF\0<\0a\0/\0>", 10), noUnsafeXml},
     // The last unit is half text, half padding: no zero ends the text.
     {"UTF-32 with an odd byte count", std::string("\xFF\xFE\0\0<\0\0\0a\0", 10), 0},
+    // Padded with zeros, two bytes look like a UTF-32 mark with no character after it.
+    {"a lone UTF-16 mark", std::string("\xFF\xFE", 2), 0},
 };
 
 TEST(SafeXmlScan, FindsTheFirstNodeTheEngineCannotReadSafely) {
@@ -43,6 +47,12 @@ TEST(SafeXmlScan, FindsTheFirstNodeTheEngineCannotReadSafely) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.unsafe, findUnsafeXmlNode(decodeLikeEngineXml(c.bytes).chars));
     }
+}
+
+TEST(SafeXmlScan, Utf32IsCutToWholeCharacters) {
+    EXPECT_EQ(8u, wholeUnitLength(std::string("\0\0\xFE\xFF\0\0\0<\0a", 10)));
+    EXPECT_EQ(8u, wholeUnitLength(std::string("\xFF\xFE\0\0<\0\0\0", 8)));
+    EXPECT_EQ(7u, wholeUnitLength(std::string("\xFF\xFEx<a/>", 7))); // UTF-16: left whole
 }
 
 // Inputs that crashed the loaders (reads past the end of the engine reader's text) before the
@@ -56,6 +66,7 @@ const CrashCase crashCases[] = {
     {"map-tag-runs-past-end.xml", false},
     {"map-attribute-name-runs-past-end.xml", false},
     {"descriptions-tag-runs-past-end.xml", true},
+    {"descriptions-cdata-negative-length.xml", true},
 };
 
 TEST(SafeXmlLoaders, FuzzerCrashesLoadThePartBeforeTheFault) {
