@@ -45,6 +45,8 @@ bool startApplication(AppContext& context) {
 }
 
 int runApplication() {
+    // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     if (!startApplication(appContext))
         return 1;
     runMainLoop(appContext, updateFrame);

@@ -17,6 +17,11 @@ trap stop_xvfb EXIT
 
 "$program" >run.log 2>&1 &
 pid=$!
+# The failed renderer's window comes and goes first; look for ours once OpenGL is up.
+for _ in $(seq 1 100); do
+    grep -q "Using renderer:" run.log && break
+    sleep 0.1
+done
 window=$(wait_for_window "$pid") || { echo "no window appeared"; cat run.log; exit 1; }
 xdotool windowfocus "$window" || true
 sleep 1
