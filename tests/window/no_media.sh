@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up with no media at all: in an empty working folder the program opens its window with
+# the bare interface, logs every input it misses, and ends with 0 soon after Escape, writing
+# nothing into the folder. Arguments: PROGRAM BUILD_DIR.
+set -euo pipefail
+program="$1"
+build="$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xvfb-lib.sh"
+source "$root/tests/window/window-helpers.bash"
+
+# The log lies beside the empty folder, not in it.
+work="$build/scratch/window_no_media"
+rm -rf "$work" && mkdir -p "$work/empty"
+cd "$work/empty"
+
+pid=""
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+}
+start_xvfb 1024x768x24
+trap finish EXIT
+
+"$program" >"$work/run.log" 2>&1 &
+pid=$!
+window=$(wait_for_window "$pid") || fail "no window appeared"
+focus_when_ready "$window"
+sleep 1.5 # the start-up fade-in lasts a second
+import -window "$window" "$work/window.png"
+colours=$(convert "$work/window.png" -format %k info:)
+[ "$colours" -gt 8 ] || fail "the window shows no interface ($colours colours)"
+xdotool key Escape
+expect_exit_zero
+
+for line in \
+    'ERROR: "config.dat" not found.' \
+    'ERROR: Media archive "data.dat" could not be opened' \
+    'ERROR: Map file maps/sun.xml could not be opened!' \
+    'ERROR: Map file maps/galaxy.xml could not be opened!' \
+    'ERROR: Description file maps/_descriptions.xml could not be opened!' \
+    'media_fonts/' \
+    'media_gui/'; do
+    grep -qF "$line" "$work/run.log" || fail "the log does not say: $line"
+done
+[ -z "$(ls -A "$work/empty")" ] || fail "the program wrote into its folder: $(ls -A "$work/empty")"
+echo "PASS"
