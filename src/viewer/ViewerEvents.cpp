@@ -55,6 +55,13 @@ void releasePanelFocus(gui::IGUIElement* button) {
         guienv->removeFocus(button);
 }
 
+// The engine takes a consumed focus event as a veto against the focus change: consuming them
+// would keep the focus on the first control clicked in a dialog, so they are handled but passed on.
+bool dialogEventResult(const SEvent& event) {
+    return event.GUIEvent.EventType != gui::EGET_ELEMENT_FOCUS_LOST &&
+           event.GUIEvent.EventType != gui::EGET_ELEMENT_FOCUSED;
+}
+
 } // namespace
 
 bool handleViewerEvent(const SEvent& event) {
@@ -71,11 +78,11 @@ bool handleViewerEvent(const SEvent& event) {
         gui::IGUIElement* parent = caller ? caller->getParent() : nullptr;
         if (parent && parent->getID() == idOptionsWindow) {
             handleOptionsEvent(event);
-            return true;
+            return dialogEventResult(event);
         }
         if (parent && parent->getID() == idCameraWindow) {
             handleCameraEvent(event);
-            return true;
+            return dialogEventResult(event);
         }
         if (event.GUIEvent.EventType == gui::EGET_MESSAGEBOX_CANCEL) {
             dialogOpen = false;

@@ -106,3 +106,17 @@ TEST_F(CameraDialogTest, AnObjectMissingFromTheMapLeavesTheCameraAlone) {
     // Reported once, at start-up when its label was due, not on every frame.
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
 }
+
+TEST_F(CameraDialogTest, ClickingOneListAfterTheOtherMovesTheFocus) {
+    // A consumed focus event is a veto in this engine: the second list must still get the focus,
+    // or the user could choose in only one list per opening.
+    clickId(idCameraButton);
+    gui::IGUIListBox* from = lookFromList;
+    gui::IGUIListBox* at = lookAtList;
+    click(from);
+    EXPECT_TRUE(appContext.guienv->hasFocus(from));
+    click(at);
+    EXPECT_TRUE(appContext.guienv->hasFocus(at));
+    click(dialogButton(idDialogConfirm));
+    EXPECT_FALSE(dialogOpen);
+}
