@@ -2,8 +2,8 @@
 # Runs the viewer on a private Xvfb display and saves pictures of its window:
 # headless-picture.sh PROGRAM WORKDIR PICTURE.png
 # The window sits at the top left of the display, so pointer positions are window positions.
-# Two views side by side in PICTURE.png (each also as PICTURE-1.png, PICTURE-2.png): the start
-# view and the Galaxy view. The click assumes the button bar of the 800 x 600 default window.
+# Three views side by side in PICTURE.png (each also as PICTURE-1.png to PICTURE-3.png): the
+# start view, the Galaxy view, and Saturn seen from Iapetus through the Camera dialog. The click assumes the button bar of the 800 x 600 default window.
 # ORBIVANE_PICTURE_TOUR=0 keeps the start view only.
 set -euo pipefail
 program="$1"
@@ -38,6 +38,22 @@ if [ "${ORBIVANE_PICTURE_TOUR:-1}" != 0 ]; then
     sleep 2
     import -window "$window" "$base-2.png"
     shots+=("$base-2.png")
+    # Back to the solar system, then the Camera dialog: ride along with Iapetus, aim at Saturn.
+    click 298 35
+    click 214 35
+    sleep 0.5
+    pick_in_list() {
+        click "$1" 162
+        for _ in $(seq 1 "$2"); do
+            xdotool key Down
+        done
+    }
+    pick_in_list 280 21
+    pick_in_list 520 14
+    click 490 467
+    sleep 2
+    import -window "$window" "$base-3.png"
+    shots+=("$base-3.png")
 fi
 convert "${shots[@]}" +append "$picture"
 
