@@ -1,4 +1,4 @@
-"""Writes the OBJ meshes: unit spheres for the bodies, flat rings, and the invisible anchor.
+"""Writes the meshes: unit spheres for the bodies, flat rings (OBJ), and the invisible anchor.
 
 The engine's OBJ loader negates x and turns v into 1 - v, and it reverses the face corners to
 keep the winding; so the vertices are computed in engine coordinates and written with x negated
@@ -108,11 +108,13 @@ def disc_obj(half):
     return w.text()
 
 
-def anchor_obj():
-    w = ObjWriter("sphere.mtl")
-    n = [w.vertex((0, 0, 0), (0, 1, 0), (0, 0)) for _ in range(3)]
-    w.triangle(*n)
-    return w.text()
+def anchor_irrmesh():
+    """A mesh without buffers: its node has no material, so the engine never queues it for
+    drawing (no draw call per anchor), while it still carries its children."""
+    return ('<?xml version="1.0"?>\n'
+            '<mesh xmlns="http://irrlicht.sourceforge.net/IRRMESH_09_2007" version="1.0">\n'
+            '<boundingBox minEdge="0 0 0" maxEdge="0 0 0" />\n'
+            '</mesh>\n')
 
 
 def ring_radii(parent, inner_km, outer_km, steps=24):
@@ -136,7 +138,7 @@ def write_meshes(bodies, out_dir):
         "sphere.mtl": MTL,
         "sphere_hi.obj": sphere_obj(48, 24),
         "sphere_lo.obj": sphere_obj(24, 12),
-        "anchor.obj": anchor_obj(),
+        "anchor.irrmesh": anchor_irrmesh(),
         "galaxy_disc.obj": disc_obj(80.0),
     }
     for planet, (inner, outer) in RING_TEXTURE_KM.items():

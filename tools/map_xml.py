@@ -7,7 +7,7 @@ a second time, without attributes)."""
 import math
 from xml.sax.saxutils import quoteattr
 
-ANCHOR_MESH = "meshes/anchor.obj"
+ANCHOR_MESH = "meshes/anchor.irrmesh"
 
 
 def num(value, significant=10):
@@ -84,8 +84,8 @@ def animated_mesh(mesh_file, body_lines):
 
 
 def anchor(name, parent=None, rotation=None, extra=()):
-    """An invisible node: the anchor mesh is one triangle of zero area, so it draws nothing, its
-    bounding box is a point (never picked) and all anchors share one cached mesh."""
+    """An invisible node: the anchor mesh has no buffers, so its node has no material and is never
+    drawn or highlighted, its bounding box is a point, and all anchors share one cached mesh."""
     return animated_mesh(ANCHOR_MESH, object_block(name, parent, rotation=rotation) + list(extra))
 
 

@@ -27,6 +27,13 @@ double nowNs() {
     return now.tv_sec * 1e9 + now.tv_nsec;
 }
 
+double cpuMs() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 // A view of Mercury to Mars from above the ecliptic, with every label shown.
 void showInnerPlanets() {
     labelsVisible = true;
@@ -53,6 +60,7 @@ int main(int argc, char** argv) {
     if (strcmp(argv[1], "inner") == 0)
         showInnerPlanets();
     u32 frames = 0;
+    double cpuStart = cpuMs();
     double start = nowNs();
     double end = start + seconds * 1e9;
     while (nowNs() < end && appContext.device->run()) {
@@ -60,10 +68,12 @@ int main(int argc, char** argv) {
         ++frames;
     }
     double fps = frames / ((nowNs() - start) / 1e9);
+    // Processor time per frame (all threads) is steadier than frame rate on a busy machine.
+    double cpuPerFrame = frames ? (cpuMs() - cpuStart) / frames : 0.0;
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     shutDownApplication(appContext);
-    printf("RESULT first_frame_ms=%.1f fps=%.1f peak_rss_mb=%.1f\n", firstFrameMs, fps,
-           usage.ru_maxrss / 1024.0);
+    printf("RESULT first_frame_ms=%.1f fps=%.1f cpu_ms_per_frame=%.2f peak_rss_mb=%.1f\n",
+           firstFrameMs, fps, cpuPerFrame, usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -18,6 +18,9 @@ GameAnimatedMeshObject::GameAnimatedMeshObject(const core::stringc& meshFile)
                    name.c_str());
         return;
     }
+    // The meshes never change once loaded: keep them in buffers of the renderer instead of
+    // handing every vertex over again on every frame.
+    mesh->setHardwareMappingHint(scene::EHM_STATIC);
     animatedMeshNode = appContext.smgr->addAnimatedMeshSceneNode(
         mesh, nullptr, -1, core::vector3df(0.0f, 0.0f, 0.0f), core::vector3df(0.0f, 0.0f, 0.0f),
         core::vector3df(1.0f, 1.0f, 1.0f), false);

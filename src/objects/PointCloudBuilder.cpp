@@ -144,6 +144,8 @@ void GamePointcloudObject::buildCloud(PointcloudParams params) {
     scene::SMesh* mesh = new scene::SMesh();
     mesh->addMeshBuffer(buffer);
     buffer->drop();
+    // The points never change: the renderer keeps them instead of receiving them every frame.
+    mesh->setHardwareMappingHint(scene::EHM_STATIC);
     meshNode->setMesh(mesh);
     mesh->drop();
     meshNode->getMesh()->setBoundingBox(box);

@@ -56,6 +56,7 @@ void GamePointcloudObject::addVolume(const core::vector3df& position, CloudTextu
     const f32 radius = static_cast<f32>((drawRandom() % 200 + 50.0) / 80.0);
     scene::IMeshSceneNode* volume = appContext.smgr->addSphereSceneNode(
         radius, polyCount, meshNode, -1, position, rotation, scale);
+    volume->getMesh()->setHardwareMappingHint(scene::EHM_STATIC);
     drawVolumeSpin(volume);
     // The cloud's own material (as its "material" children left it), made solid and lit.
     volume->getMaterial(0) = meshNode->getMaterial(0);

@@ -30,6 +30,8 @@ void shutDownApplication(AppContext& context) {
 }
 
 bool startApplication(AppContext& context) {
+    // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     initAppContext(context);
     readConfigFile("config.dat", context);
     context.eventReceiver = new GameEventReceiver();
@@ -45,8 +47,6 @@ bool startApplication(AppContext& context) {
 }
 
 int runApplication() {
-    // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
-    setvbuf(stdout, nullptr, _IOLBF, 0);
     if (!startApplication(appContext))
         return 1;
     runMainLoop(appContext, updateFrame);

@@ -60,6 +60,9 @@ bool createEngineDevice(AppContext& context) {
         if (context.device) {
             context.driverType = type;
             fetchEngineInterfaces(context);
+            // Software OpenGL builds mip-maps with a shader it must first compile (about a tenth
+            // of a second at start); the engine's own filter makes the same levels on the CPU.
+            context.driver->disableFeature(video::EVDF_MIP_MAP_AUTO_UPDATE, true);
             return true;
         }
         logMessage("ERROR: The %s renderer could not be started.", driverTypeName(type));
