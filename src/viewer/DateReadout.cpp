@@ -19,6 +19,9 @@ std::time_t simulationEpoch() {
     return std::mktime(&start);
 }
 
+// 2007-06-07 00:00:00 universal time.
+constexpr std::time_t mapEpoch = 1181174400;
+
 } // namespace
 
 core::stringc formatSimulatedDate(u32 timerValue) {
@@ -36,5 +39,11 @@ core::stringc formatSimulatedDate(u32 timerValue) {
 
 u32 simulatedClockAt(std::time_t now) {
     long long seconds = static_cast<long long>(now) - static_cast<long long>(simulationEpoch());
+    return static_cast<u32>(static_cast<unsigned long long>(seconds));
+}
+
+u32 mapEpochTimerValue() {
+    long long seconds =
+        static_cast<long long>(mapEpoch) - static_cast<long long>(simulationEpoch());
     return static_cast<u32>(static_cast<unsigned long long>(seconds));
 }

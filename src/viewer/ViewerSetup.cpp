@@ -116,6 +116,8 @@ void buildViewer() {
     if (!mountZipArchive(appContext.fileSystem, "data.dat"))
         logMessage("ERROR: Media archive \"data.dat\" could not be opened; meshes and textures "
                    "are looked for in the folders only.");
+    // Animators count from the timer value they are created at: start them at the maps' moment.
+    appContext.timer->setTime(mapEpochTimerValue());
     loadMaps();
     appContext.timer->setSpeed(timeSpeed);
     createCameras();

@@ -44,6 +44,28 @@ TEST(DateReadout, ClockStartsAtTheCurrentDate) {
     });
 }
 
+TEST(DateReadout, MapsAreLoadedAtTheirUniversalTimeMoment) {
+    // The maps place the bodies for 00:00 universal time; on the local calendar that moment is
+    // the zone's offset away from local midnight, on either side (west of Greenwich the timer
+    // value wraps below 0, as the animators' unsigned arithmetic expects).
+    struct Case {
+        const char* zone;
+        s32 seconds;
+        const char* text;
+    } cases[] = {
+        {"UTC", 0, "2007-Jun-08 00:00:00"},
+        {"JST-9", 9 * 3600, "2007-Jun-08 09:00:00"},
+        {"EST5EDT,M3.2.0,M11.1.0", -4 * 3600, "2007-Jun-07 20:00:00"},
+    };
+    for (const Case& c : cases)
+        withTimeZone(c.zone, [&] {
+            EXPECT_EQ(static_cast<s32>(mapEpochTimerValue()), c.seconds) << c.zone;
+            // A day later on the timer is the same moment a day later on the calendar.
+            EXPECT_STREQ(formatSimulatedDate(mapEpochTimerValue() + 86400u).c_str(), c.text)
+                << c.zone;
+        });
+}
+
 TEST(DistanceReadout, InterpolatesTheScaleTable) {
     struct Case {
         f32 distance;
