@@ -54,9 +54,11 @@ TEST_F(ContentTest, SkyBoxAndCloudVolumesHaveTheirTextures) {
             for (u32 side = 0; side < 6; ++side)
                 EXPECT_NE(obj->node->getMaterial(side).getTexture(0), nullptr) << side;
         }
-        if (obj->kind == 5)
-            for (scene::ISceneNode* child : obj->node->getChildren())
+        if (obj->kind == 5) {
+            for (scene::ISceneNode* child : obj->node->getChildren()) {
                 EXPECT_NE(child->getMaterial(0).getTexture(0), nullptr) << obj->name.c_str();
+            }
+        }
     }
     EXPECT_EQ(skyboxes, 1);
 }
