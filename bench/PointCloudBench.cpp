@@ -1,4 +1,5 @@
 // Points per second of the point cloud generator on the engine's NULL driver.
+#include "NullEngine.h"
 #include "map/GameMap.h"
 #include "objects/GamePointcloudObject.h"
 #include "shell/AppContext.h"
@@ -10,24 +11,6 @@
 using namespace irr;
 
 namespace {
-
-// The global application record filled as start-up fills it, with a NULL device.
-class NullEngine {
-  public:
-    NullEngine() {
-        initAppContext(appContext);
-        appContext.map = new GameMap();
-        appContext.device = createDevice(video::EDT_NULL, core::dimension2d<u32>(800, 600));
-        fetchEngineInterfaces(appContext);
-        appContext.logger->setLogLevel(ELL_NONE);
-    }
-    ~NullEngine() {
-        delete appContext.map;
-        appContext.device->closeDevice();
-        appContext.device->drop();
-        initAppContext(appContext);
-    }
-};
 
 // Points only: the per-point draws, the vertex and index buffers and the mesh swap.
 void buildCloudPoints(benchmark::State& state) {
@@ -57,5 +40,3 @@ void buildCloudPoints(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(buildCloudPoints)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

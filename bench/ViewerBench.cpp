@@ -1,0 +1,100 @@
+// The viewer's hot paths on the NULL driver with the real content: loading the fourteen maps,
+// one frame update with the full scene (hover picking and camera follow included), and the
+// handler for a key event.
+#include "NullEngine.h"
+#include "map/GameMap.h"
+#include "map/MapDescriptions.h"
+#include "shell/AppContext.h"
+#include "viewer/Viewer.h"
+#include "viewer/ViewerEvents.h"
+#include "viewer/ViewerState.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace irr;
+
+namespace {
+
+const char* const mapFiles[] = {"maps/sun.xml",    "maps/mercury.xml",       "maps/venus.xml",
+                                "maps/earth.xml",  "maps/mars.xml",          "maps/jupiter.xml",
+                                "maps/saturn.xml", "maps/uranus.xml",        "maps/neptune.xml",
+                                "maps/pluto.xml",  "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
+                                "maps/stars.xml",  "maps/galaxy.xml"};
+
+bool enterRuntime(benchmark::State& state) {
+    if (appContext.fileSystem->changeWorkingDirectoryTo(ORBIVANE_RUNTIME_DIR) &&
+        appContext.fileSystem->addFileArchive("data.dat", true, false))
+        return true;
+    state.SkipWithError("no run-time folder: build the project first");
+    return false;
+}
+
+void loadAllMaps(benchmark::State& state) {
+    NullEngine engine;
+    if (!enterRuntime(state))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        appContext.smgr->clear();
+        delete appContext.map;
+        appContext.map = new GameMap();
+        state.ResumeTiming();
+        for (const char* file : mapFiles)
+            appContext.map->loadMap(file);
+    }
+    state.counters["objects"] = appContext.map->getObjectCount();
+}
+
+// The viewer built on the real content, with the cursor over the Sun and the camera riding
+// along with Earth while it looks at the Moon.
+class BuiltViewer {
+  public:
+    explicit BuiltViewer(benchmark::State& state) {
+        ok = enterRuntime(state);
+        if (!ok)
+            return;
+        buildViewer();
+        appContext.cursorControl->setPosition(core::position2d<s32>(400, 300));
+        viewerCamera->setTarget(core::vector3df(0, 0, 0));
+    }
+    ~BuiltViewer() { releaseDescriptions(); }
+    bool ok = false;
+
+  private:
+    NullEngine engine;
+};
+
+void frameUpdate(benchmark::State& state) {
+    BuiltViewer viewer(state);
+    if (!viewer.ok)
+        return;
+    lookFromIndex = static_cast<s32>(state.range(0));
+    lookAtIndex = static_cast<s32>(state.range(0)) ? 5 : 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(updateFrame());
+}
+
+void keyEvent(benchmark::State& state) {
+    BuiltViewer viewer(state);
+    if (!viewer.ok)
+        return;
+    SEvent event{};
+    event.EventType = EET_KEY_INPUT_EVENT;
+    event.KeyInput.PressedDown = true;
+    // Alternating between two time speeds: each press rebuilds the camera.
+    const EKEY_CODE keys[] = {KEY_KEY_2, KEY_KEY_1};
+    u32 n = 0;
+    for (auto _ : state) {
+        event.KeyInput.Key = keys[n++ & 1];
+        benchmark::DoNotOptimize(handleViewerEvent(event));
+    }
+}
+
+} // namespace
+
+BENCHMARK(loadAllMaps)->Unit(benchmark::kMillisecond);
+// Argument: Look From index (0: free camera; 4: riding along with Earth, looking at the Moon).
+BENCHMARK(frameUpdate)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keyEvent)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
