@@ -79,12 +79,18 @@ template <typename T, size_t N> const T& pick(const T (&table)[N], std::minstd_r
     return table[random() % N];
 }
 
+// Point counts around the 16-bit index limit. Counts in the millions each take seconds to
+// generate under the sanitizers; the byte-level target and the unit tests cover those.
+const char* const pointCounts[] = {"0", "-5", "1", "2", "3", "100", "65535", "65536", "65537"};
+
 std::string valueElement(std::minstd_rand& random) {
     const auto& element = pick(valueElements, random);
+    const bool points = std::string(element.name) == "points";
     std::string text = "<" + std::string(element.name);
     for (const char* attribute : element.attributes)
         if (attribute && random() % 4 != 0)
-            text += " " + std::string(attribute) + "=\"" + pick(values, random) + "\"";
+            text += " " + std::string(attribute) + "=\"" +
+                    (points ? pick(pointCounts, random) : pick(values, random)) + "\"";
     // Mostly empty elements; sometimes a start tag whose end tag the readers match again.
     return text + (random() % 5 == 0 ? "></" + std::string(element.name) + ">" : "/>");
 }
@@ -124,7 +130,8 @@ bool replaceAttributeValue(std::string& text, std::minstd_rand& random) {
     size_t end = text.find('"', begin);
     if (end == std::string::npos)
         return false;
-    std::string value = pick(values, random);
+    const bool count = begin >= 7 && text.compare(begin - 7, 7, "count=\"") == 0;
+    std::string value = count ? pick(pointCounts, random) : pick(values, random);
     if (random() % 8 == 0)
         value = std::string(300 + random() % 3000, 'a');
     text.replace(begin, end - begin, value);
