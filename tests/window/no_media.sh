@@ -22,7 +22,8 @@ finish() {
 start_xvfb 1024x768x24
 trap finish EXIT
 
-"$program" >"$work/run.log" 2>&1 &
+# Line-buffered, so that the log shows start-up as it happens.
+stdbuf -oL "$program" >"$work/run.log" 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid") || fail "no window appeared"
 focus_when_ready "$window"
