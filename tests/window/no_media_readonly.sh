@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A working folder that refuses every write, root included: the program runs without media in a
+# read-only mount of its folder. Screenshot and Options > SAVE both fail, each with a message box
+# and an "ERROR: " line; "config.dat" stays as it was and Escape still ends the program with 0.
+# The mount lives in a private mount namespace (unshare); where that is not allowed the test
+# says so and passes without running. Arguments: PROGRAM BUILD_DIR.
+set -euo pipefail
+program="$1"
+build="$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xvfb-lib.sh"
+source "$root/tests/window/window-helpers.bash"
+images() { /usr/bin/python3 "$root/tests/window/window_images.py" "$@"; }
+
+work="$build/scratch/window_no_media_readonly"
+rm -rf "$work" && mkdir -p "$work/folder"
+printf 'drivertype opengl\r\nwidth 800\r\nheight 600\r\nscreenshotquality 40\r\n' >"$work/folder/config.dat"
+cp "$work/folder/config.dat" "$work/config.dat.before"
+if ! unshare -m true 2>/dev/null; then
+    echo "SKIP: no private mount namespace for a read-only folder here"
+    exit 0
+fi
+
+pid=""
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+}
+start_xvfb 1024x768x24
+trap finish EXIT
+
+# unshare and sh exec into the program, so $! is the program itself.
+unshare -m --propagation private sh -c \
+    'mount --bind -o ro "$1" "$1" && cd "$1" && exec stdbuf -oL "$2"' sh "$work/folder" "$program" \
+    >"$work/run.log" 2>&1 &
+pid=$!
+window=$(wait_for_window "$pid") || fail "no window appeared"
+focus_when_ready "$window"
+sleep 1.5 # the start-up fade-in lasts a second
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.5
+}
+shot() { import -window "$window" "$work/$1"; }
+# Finds the message box that box.png shows over main.png and closes it.
+close_box() {
+    local close
+    shot box.png
+    close=$(images box-button "$work/main.png" "$work/box.png") || fail "$1: no message box"
+    click $close
+}
+
+shot main.png
+click 298 13 # Screenshot
+close_box Screenshot
+click 130 13 # Options
+click 478 442 # the dialog's SAVE (300,300,380,325 in the window at 138,130)
+close_box SAVE
+xdotool key Escape
+expect_exit_zero
+
+grep -q 'ERROR: Screenshot ".*" could not be written.' "$work/run.log" ||
+    fail "the failed screenshot is not logged"
+grep -q 'ERROR: Cannot save "config.dat": Read-only file system' "$work/run.log" ||
+    fail "the failed save is not logged"
+cmp -s "$work/config.dat.before" "$work/folder/config.dat" || fail "config.dat changed"
+[ "$(ls -A "$work/folder")" = "config.dat" ] || fail "files appeared: $(ls -A "$work/folder")"
+echo "PASS"
