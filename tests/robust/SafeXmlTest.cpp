@@ -55,18 +55,21 @@ TEST(SafeXmlScan, Utf32IsCutToWholeCharacters) {
     EXPECT_EQ(7u, wholeUnitLength(std::string("\xFF\xFEx<a/>", 7))); // UTF-16: left whole
 }
 
-// Inputs that crashed the loaders (reads past the end of the engine reader's text) before the
-// guard; each now loads what comes before the fault and says where it is.
+// Inputs that crashed the loaders under the fuzzer before the guard: reads past the end of the
+// engine reader's text, negative lengths, and (UTF-32 cut inside a character) an in-place byte
+// swap that wrote past its buffer. Each now loads what comes before the fault and says so.
 struct CrashCase {
     const char* file;
     bool descriptions;
+    const char* logged; // follows "ERROR: XML file <path> "
 };
 
 const CrashCase crashCases[] = {
-    {"map-tag-runs-past-end.xml", false},
-    {"map-attribute-name-runs-past-end.xml", false},
-    {"descriptions-tag-runs-past-end.xml", true},
-    {"descriptions-cdata-negative-length.xml", true},
+    {"map-tag-runs-past-end.xml", false, "is malformed at character "},
+    {"map-attribute-name-runs-past-end.xml", false, "is malformed at character "},
+    {"map-utf32-odd-length.xml", false, "ends inside a 4-byte character"},
+    {"descriptions-tag-runs-past-end.xml", true, "is malformed at character "},
+    {"descriptions-cdata-negative-length.xml", true, "is malformed at character "},
 };
 
 TEST(SafeXmlLoaders, FuzzerCrashesLoadThePartBeforeTheFault) {
@@ -81,9 +84,7 @@ TEST(SafeXmlLoaders, FuzzerCrashesLoadThePartBeforeTheFault) {
             else
                 appContext.map->loadMap(path.c_str());
         });
-        EXPECT_NE(log.find("ERROR: XML file " + path + " is malformed at character "),
-                  std::string::npos)
-            << log;
+        EXPECT_NE(log.find("ERROR: XML file " + path + " " + c.logged), std::string::npos) << log;
     }
 }
 
