@@ -7,6 +7,7 @@
 #include "shell/AppContext.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerEvents.h"
+#include "viewer/ViewerSetup.h"
 #include "viewer/ViewerState.h"
 
 #include <benchmark/benchmark.h>
@@ -14,12 +15,6 @@
 using namespace irr;
 
 namespace {
-
-const char* const mapFiles[] = {"maps/sun.xml",    "maps/mercury.xml",       "maps/venus.xml",
-                                "maps/earth.xml",  "maps/mars.xml",          "maps/jupiter.xml",
-                                "maps/saturn.xml", "maps/uranus.xml",        "maps/neptune.xml",
-                                "maps/pluto.xml",  "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
-                                "maps/stars.xml",  "maps/galaxy.xml"};
 
 bool enterRuntime(benchmark::State& state) {
     if (appContext.fileSystem->changeWorkingDirectoryTo(ORBIVANE_RUNTIME_DIR) &&
@@ -39,7 +34,7 @@ void loadAllMaps(benchmark::State& state) {
         delete appContext.map;
         appContext.map = new GameMap();
         state.ResumeTiming();
-        for (const char* file : mapFiles)
+        for (const char* file : viewerMapFiles)
             appContext.map->loadMap(file);
     }
     state.counters["objects"] = appContext.map->getObjectCount();

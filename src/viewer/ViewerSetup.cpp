@@ -18,13 +18,13 @@
 
 using namespace irr;
 
-namespace {
+const char* const viewerMapFiles[viewerMapFileCount] = {
+    "maps/sun.xml",     "maps/mercury.xml", "maps/venus.xml",         "maps/earth.xml",
+    "maps/mars.xml",    "maps/jupiter.xml", "maps/saturn.xml",        "maps/uranus.xml",
+    "maps/neptune.xml", "maps/pluto.xml",   "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
+    "maps/stars.xml",   "maps/galaxy.xml"};
 
-const char* const mapFiles[] = {"maps/sun.xml",    "maps/mercury.xml",       "maps/venus.xml",
-                                "maps/earth.xml",  "maps/mars.xml",          "maps/jupiter.xml",
-                                "maps/saturn.xml", "maps/uranus.xml",        "maps/neptune.xml",
-                                "maps/pluto.xml",  "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
-                                "maps/stars.xml",  "maps/galaxy.xml"};
+namespace {
 
 const SKeyMap viewerKeyMap[] = {{EKA_MOVE_FORWARD, KEY_UP},    {EKA_MOVE_FORWARD, KEY_KEY_W},
                                 {EKA_MOVE_BACKWARD, KEY_DOWN}, {EKA_MOVE_BACKWARD, KEY_KEY_S},
@@ -32,7 +32,7 @@ const SKeyMap viewerKeyMap[] = {{EKA_MOVE_FORWARD, KEY_UP},    {EKA_MOVE_FORWARD
                                 {EKA_STRAFE_RIGHT, KEY_RIGHT}, {EKA_STRAFE_RIGHT, KEY_KEY_D}};
 
 void loadMaps() {
-    for (const char* file : mapFiles)
+    for (const char* file : viewerMapFiles)
         appContext.map->loadMap(file);
 }
 

@@ -5,6 +5,10 @@
 
 class MapDescriptions;
 
+// The map files of the scene, in loading order: a parent must come before its children.
+constexpr int viewerMapFileCount = 14;
+extern const char* const viewerMapFiles[viewerMapFileCount];
+
 // An FPS camera with the arrow and WASD key map, vertical movement allowed, at `position`.
 // moveSpeed is in the viewer's units (per second of engine time at the default time speed).
 irr::scene::ICameraSceneNode* createViewerCamera(const irr::core::vector3df& position,

@@ -4,6 +4,7 @@
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "shell/AppContext.h"
+#include "viewer/ViewerSetup.h"
 
 #include <cmath>
 
@@ -13,13 +14,6 @@ std::unique_ptr<TestEngine> ContentTest::engine;
 std::string ContentTest::previousDir;
 std::string ContentTest::loadLog;
 MapDescriptions* ContentTest::descriptions = nullptr;
-
-static const char* const mapFiles[] = {
-    "maps/sun.xml",     "maps/mercury.xml", "maps/venus.xml",         "maps/earth.xml",
-    "maps/mars.xml",    "maps/jupiter.xml", "maps/saturn.xml",        "maps/uranus.xml",
-    "maps/neptune.xml", "maps/pluto.xml",   "maps/asteroid_belt.xml", "maps/kuiper_belt.xml",
-    "maps/stars.xml",   "maps/galaxy.xml",
-};
 
 void ContentTest::SetUpTestSuite() {
     engine = std::make_unique<TestEngine>();
@@ -31,7 +25,7 @@ void ContentTest::SetUpTestSuite() {
     loadLog = TestEngine::captureLog([&] {
         appContext.fileSystem->changeWorkingDirectoryTo(runtime.c_str());
         appContext.fileSystem->addFileArchive("data.dat", true, false);
-        for (const char* file : mapFiles)
+        for (const char* file : viewerMapFiles)
             appContext.map->loadMap(file);
         descriptions->loadDescriptions("maps/_descriptions.xml");
     });
