@@ -62,3 +62,17 @@ void GameObject::setParentByName(const core::stringc& parentName) {
         node->setParent(parent->node);
     }
 }
+
+bool GameObject::loadSharedChild(io::IXMLReader* xml, const core::stringc& child) {
+    if (sameName(child, "object"))
+        loadObject(xml);
+    else if (sameName(child, "material"))
+        loadMaterial(xml);
+    else if (sameName(child, "rotationanimator"))
+        loadRotationAnimator(xml);
+    else if (sameName(child, "flycircleanimator"))
+        loadFlyCircleAnimator(xml);
+    else
+        return false;
+    return true;
+}

@@ -16,6 +16,9 @@ class GameObject {
     void loadMaterial(irr::io::IXMLReader* xml);
     void loadRotationAnimator(irr::io::IXMLReader* xml);
     void loadFlyCircleAnimator(irr::io::IXMLReader* xml);
+    // Hands a child named "object", "material", "rotationanimator" or "flycircleanimator" to its
+    // reader; false for any other name, which the kind then handles itself.
+    bool loadSharedChild(irr::io::IXMLReader* xml, const irr::core::stringc& child);
 
     // Name converters for material children. Names are upper-cased first; a name that is not an
     // engine enumerator of the table logs an "ERROR: " line and gives unknownEngineName

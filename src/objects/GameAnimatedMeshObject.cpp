@@ -32,13 +32,6 @@ GameAnimatedMeshObject::GameAnimatedMeshObject(const core::stringc& meshFile)
 void GameAnimatedMeshObject::loadElement(io::IXMLReader* xml) {
     core::stringc child;
     while (nextBlockNode(xml, "animatedmesh", child)) {
-        if (sameName(child, "object"))
-            loadObject(xml);
-        else if (sameName(child, "material"))
-            loadMaterial(xml);
-        else if (sameName(child, "rotationanimator"))
-            loadRotationAnimator(xml);
-        else if (sameName(child, "flycircleanimator"))
-            loadFlyCircleAnimator(xml);
+        loadSharedChild(xml, child);
     }
 }

@@ -21,15 +21,9 @@ GameBillboardObject::GameBillboardObject() {
 void GameBillboardObject::loadElement(io::IXMLReader* xml) {
     core::stringc child;
     while (nextBlockNode(xml, "billboard", child)) {
-        if (sameName(child, "object")) {
-            loadObject(xml);
-        } else if (sameName(child, "material")) {
-            loadMaterial(xml);
-        } else if (sameName(child, "rotationanimator")) {
-            loadRotationAnimator(xml);
-        } else if (sameName(child, "flycircleanimator")) {
-            loadFlyCircleAnimator(xml);
-        } else if (sameName(child, "size") && billboardNode) {
+        if (loadSharedChild(xml, child))
+            continue;
+        if (sameName(child, "size") && billboardNode) {
             f32 height = readFloatAttribute(xml, L"height");
             f32 width = readFloatAttribute(xml, L"width");
             setBillboardSize(billboardNode, width, height);

@@ -40,15 +40,7 @@ static void readColorParts(io::IXMLReader* xml, video::SColorf& color) {
 }
 
 void GameLightObject::applyChild(io::IXMLReader* xml, const core::stringc& child) {
-    if (sameName(child, "object"))
-        loadObject(xml);
-    else if (sameName(child, "material"))
-        loadMaterial(xml);
-    else if (sameName(child, "rotationanimator"))
-        loadRotationAnimator(xml);
-    else if (sameName(child, "flycircleanimator"))
-        loadFlyCircleAnimator(xml);
-    if (!lightNode)
+    if (loadSharedChild(xml, child) || !lightNode)
         return;
     video::SLight& light = lightNode->getLightData();
     if (sameName(child, "type")) {

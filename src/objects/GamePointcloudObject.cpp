@@ -29,15 +29,7 @@ void GamePointcloudObject::loadElement(io::IXMLReader* xml) {
     PointcloudParams params;
     core::stringc child;
     while (nextBlockNode(xml, "pointcloud", child)) {
-        if (sameName(child, "object"))
-            loadObject(xml);
-        else if (sameName(child, "material"))
-            loadMaterial(xml);
-        else if (sameName(child, "rotationanimator"))
-            loadRotationAnimator(xml);
-        else if (sameName(child, "flycircleanimator"))
-            loadFlyCircleAnimator(xml);
-        else
+        if (!loadSharedChild(xml, child))
             applyParamChild(xml, child, params);
     }
     buildCloud(params);

@@ -320,8 +320,9 @@ TEST_P(FaultCatalogue, ProgramLogsTheFaultAndStaysUsable) {
     for (const std::string& text : c.logged)
         EXPECT_NE(log.find(text), std::string::npos) << "missing in the log: " << text << "\n"
                                                      << log.substr(0, 4000);
-    if (c.readOnly && folderMountedReadOnly)
+    if (c.readOnly && folderMountedReadOnly) {
         EXPECT_NE(log.find("Read-only file system"), std::string::npos);
+    }
     EXPECT_TRUE(run.endsOnEscape()) << "Escape did not end the program";
     run.shutDown();
 }
