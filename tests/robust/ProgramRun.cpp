@@ -8,6 +8,7 @@
 #include "shell/GameEventReceiver.h"
 #include "shell/MainLoop.h"
 #include "support/TestEngine.h"
+#include "support/UserInput.h"
 #include "viewer/Viewer.h"
 
 #include <gtest/gtest.h>
@@ -73,24 +74,6 @@ bool ProgramRun::pass(u32 timerUnits) {
 
 namespace {
 
-void postMouse(EMOUSE_INPUT_EVENT type, core::position2d<s32> at) {
-    SEvent event{};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = type;
-    event.MouseInput.X = at.X;
-    event.MouseInput.Y = at.Y;
-    event.MouseInput.ButtonStates = type == EMIE_LMOUSE_PRESSED_DOWN ? EMBSM_LEFT : 0;
-    appContext.device->postEventFromUser(event);
-}
-
-void postKey(EKEY_CODE key, bool down) {
-    SEvent event{};
-    event.EventType = EET_KEY_INPUT_EVENT;
-    event.KeyInput.Key = key;
-    event.KeyInput.PressedDown = down;
-    appContext.device->postEventFromUser(event);
-}
-
 gui::IGUIElement* openMessageBox() {
     // A modal box sits alone in a modal screen under the root.
     for (gui::IGUIElement* child : appContext.guienv->getRootGUIElement()->getChildren())
@@ -108,12 +91,7 @@ void ProgramRun::click(s32 id) {
 
 void ProgramRun::clickElement(gui::IGUIElement* target) {
     ASSERT_NE(target, nullptr) << "no such element";
-    core::position2d<s32> at = target->getAbsolutePosition().getCenter();
-    appContext.cursorControl->setPosition(at);
-    postMouse(EMIE_MOUSE_MOVED, at);
-    pass();
-    postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
-    postMouse(EMIE_LMOUSE_LEFT_UP, at);
+    clickCenterOf(target, [this] { pass(); });
     pass();
 }
 

@@ -5,6 +5,7 @@
 #include "map/GameObject.h"
 #include "shell/AppContext.h"
 #include "shell/GameEventReceiver.h"
+#include "support/UserInput.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerEvents.h"
 #include "viewer/ViewerState.h"
@@ -16,25 +17,6 @@
 using namespace irr;
 
 namespace {
-
-void postMouse(EMOUSE_INPUT_EVENT type, core::position2d<s32> at) {
-    SEvent event{};
-    event.EventType = EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = type;
-    event.MouseInput.X = at.X;
-    event.MouseInput.Y = at.Y;
-    event.MouseInput.ButtonStates = type == EMIE_LMOUSE_PRESSED_DOWN ? EMBSM_LEFT : 0;
-    appContext.device->postEventFromUser(event);
-}
-
-SEvent keyEvent(EKEY_CODE key, bool down) {
-    SEvent event{};
-    event.EventType = EET_KEY_INPUT_EVENT;
-    event.KeyInput.Key = key;
-    event.KeyInput.PressedDown = down;
-    event.KeyInput.Char = 0;
-    return event;
-}
 
 void countLabels(scene::ISceneNode* node, s32& all, s32& visible) {
     if (node->getType() == scene::ESNT_TEXT) {
@@ -93,19 +75,12 @@ gui::IGUIElement* ViewerTest::element(s32 id) const {
 
 void ViewerTest::click(gui::IGUIElement* target) {
     ASSERT_NE(target, nullptr);
-    core::position2d<s32> at = target->getAbsolutePosition().getCenter();
-    // As with a real mouse: the cursor moves there and a frame is drawn (the hover highlight
-    // follows the cursor) before the button goes down.
-    appContext.cursorControl->setPosition(at);
-    postMouse(EMIE_MOUSE_MOVED, at);
-    frame();
-    postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
-    postMouse(EMIE_LMOUSE_LEFT_UP, at);
+    clickCenterOf(target, [this] { frame(); });
 }
 
 void ViewerTest::pressKey(EKEY_CODE key) {
-    appContext.device->postEventFromUser(keyEvent(key, true));
-    appContext.device->postEventFromUser(keyEvent(key, false));
+    postKey(key, true);
+    postKey(key, false);
 }
 
 bool ViewerTest::keyDownResult(EKEY_CODE key) {
