@@ -21,6 +21,10 @@ int logXError(Display* display, XErrorEvent* error) {
 }
 
 IrrlichtDevice* tryDevice(const AppContext& context, video::E_DRIVER_TYPE type) {
+    // A renderer this engine build lacks (Direct3D on Linux) is not tried: the attempt would only
+    // open and close a window and a display connection before failing.
+    if (!IrrlichtDevice::isDriverSupported(type))
+        return nullptr;
     core::dimension2d<u32> size(static_cast<u32>(context.width), static_cast<u32>(context.height));
     return createDevice(type, size, context.bitsPerPixel, context.fullscreen, false, context.vsync,
                         context.eventReceiver);
