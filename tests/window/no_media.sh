@@ -14,13 +14,7 @@ work="$build/scratch/window_no_media"
 rm -rf "$work" && mkdir -p "$work/empty"
 cd "$work/empty"
 
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-}
-start_xvfb 1024x768x24
-trap finish EXIT
+start_test_display
 
 # Line-buffered, so that the log shows start-up as it happens.
 stdbuf -oL "$program" >"$work/run.log" 2>&1 &

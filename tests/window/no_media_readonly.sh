@@ -10,7 +10,6 @@ build="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
-images() { /usr/bin/python3 "$root/tests/window/window_images.py" "$@"; }
 
 work="$build/scratch/window_no_media_readonly"
 rm -rf "$work" && mkdir -p "$work/folder"
@@ -21,13 +20,7 @@ if ! unshare -m true 2>/dev/null; then
     exit 0
 fi
 
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-}
-start_xvfb 1024x768x24
-trap finish EXIT
+start_test_display
 
 # unshare and sh exec into the program, so $! is the program itself.
 unshare -m --propagation private sh -c \
@@ -38,14 +31,6 @@ window=$(wait_for_window "$pid") || fail "no window appeared"
 focus_when_ready "$window"
 sleep 1.5 # the start-up fade-in lasts a second
 
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.5
-}
 shot() { import -window "$window" "$work/$1"; }
 # Finds the message box that box.png shows over main.png and closes it.
 close_box() {

@@ -13,13 +13,7 @@ prepare_work_folder "$root" "$build"
 cd "$work"
 printf 'drivertype direct3d9\r\nwidth 800\r\nheight 600\r\n' >config.dat
 
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-}
-start_xvfb 1024x768x24
-trap finish EXIT
+start_test_display
 
 "$program" >run.log 2>&1 &
 pid=$!

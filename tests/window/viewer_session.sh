@@ -8,19 +8,12 @@ build="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
-images() { /usr/bin/python3 "$root/tests/window/window_images.py" "$@"; }
 
 work="$build/scratch/window_viewer_session"
 prepare_work_folder "$root" "$build"
 cd "$work"
 
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-}
-start_xvfb 1024x768x24
-trap finish EXIT
+start_test_display
 
 "$program" >run.log 2>&1 &
 pid=$!
@@ -28,15 +21,6 @@ window=$(wait_for_window "$pid") || fail "no window appeared"
 focus_when_ready "$window"
 sleep 1.5 # the start-up fade-in lasts a second
 
-# A click as a hand gives it: move, press, release, then time for a few frames.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.5
-}
 key() {
     xdotool key "$1"
     sleep 0.5

@@ -44,3 +44,28 @@ expect_exit_zero() {
     pid=""
     [ "$status" -eq 0 ] || fail "exit code $status"
 }
+
+# Starts the test's private display; when the test exits, the program (if it still runs) and the
+# display end with it. Sets pid to empty: the test stores the program's process there.
+start_test_display() {
+    pid=""
+    start_xvfb 1024x768x24
+    trap finish_test EXIT
+}
+
+finish_test() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+}
+
+# A click as a hand gives it, in $window: move, press, release, then time for a few frames.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+images() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window_images.py" "$@"; }
