@@ -2,6 +2,8 @@
 // light types.
 #include "map/EngineNames.h"
 
+#include "shell/Log.h"
+
 #include "map/XmlBlock.h"
 
 using namespace irr;
@@ -87,4 +89,13 @@ s32 materialFlagFromUpperName(const core::stringc& upperName) {
 
 s32 lightTypeFromUpperName(const core::stringc& upperName) {
     return lookup(lightTypeNames, upperName);
+}
+
+s32 engineValueFromName(core::stringc name, s32 (*lookup)(const core::stringc& upperName),
+                        const char* what) {
+    name = upperCaseName(name);
+    s32 value = lookup(name);
+    if (value == unknownEngineName)
+        logMessage("ERROR: Bad %s name \"%s\"", what, name.c_str());
+    return value;
 }

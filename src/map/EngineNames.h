@@ -16,3 +16,9 @@ irr::core::stringc upperCaseName(irr::core::stringc name);
 irr::s32 materialTypeFromUpperName(const irr::core::stringc& upperName);
 irr::s32 materialFlagFromUpperName(const irr::core::stringc& upperName);
 irr::s32 lightTypeFromUpperName(const irr::core::stringc& upperName);
+
+// Upper-cases `name` and looks it up; a name not in the table logs
+// "ERROR: Bad <what> name \"<NAME>\"" with the upper-cased name and gives unknownEngineName.
+irr::s32 engineValueFromName(irr::core::stringc name,
+                             irr::s32 (*lookup)(const irr::core::stringc& upperName),
+                             const char* what);

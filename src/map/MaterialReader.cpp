@@ -8,19 +8,11 @@
 using namespace irr;
 
 s32 GameObject::getMaterialTypeFromName(core::stringc name) {
-    name = upperCaseName(name);
-    s32 type = materialTypeFromUpperName(name);
-    if (type == unknownEngineName)
-        logMessage("ERROR: Bad Material Type name \"%s\"", name.c_str());
-    return type;
+    return engineValueFromName(name, materialTypeFromUpperName, "Material Type");
 }
 
 s32 GameObject::getMaterialFlagFromName(core::stringc name) {
-    name = upperCaseName(name);
-    s32 flag = materialFlagFromUpperName(name);
-    if (flag == unknownEngineName)
-        logMessage("ERROR: Bad Material Flag name \"%s\"", name.c_str());
-    return flag;
+    return engineValueFromName(name, materialFlagFromUpperName, "Material Flag");
 }
 
 bool GameObject::getBoolFromName(core::stringc name) {

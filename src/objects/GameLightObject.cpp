@@ -19,11 +19,7 @@ GameLightObject::GameLightObject() {
 }
 
 s32 GameLightObject::lightTypeFromName(core::stringc name) {
-    name = upperCaseName(name);
-    s32 type = lightTypeFromUpperName(name);
-    if (type == unknownEngineName)
-        logMessage("ERROR: Bad Light Type name \"%s\"", name.c_str());
-    return type;
+    return engineValueFromName(name, lightTypeFromUpperName, "Light Type");
 }
 
 void GameLightObject::loadElement(io::IXMLReader* xml) {
