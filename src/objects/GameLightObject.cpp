@@ -4,7 +4,6 @@
 #include "map/EngineNames.h"
 #include "map/XmlBlock.h"
 #include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 
