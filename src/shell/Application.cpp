@@ -6,6 +6,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/EngineDevice.h"
 #include "shell/GameEventReceiver.h"
+#include "shell/LoadingHeap.h"
 #include "shell/MainLoop.h"
 #include "viewer/Viewer.h"
 
@@ -42,7 +43,9 @@ bool startApplication(AppContext& context) {
         shutDownApplication(context);
         return false;
     }
+    beginLoadingHeap();
     buildViewer();
+    endLoadingHeap();
     return true;
 }
 
