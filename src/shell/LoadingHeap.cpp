@@ -23,12 +23,11 @@ bool active = false; // and the heap's free end asked for huge pages
 
 #ifdef __GLIBC__
 const uintptr_t hugePage = 2u << 20;
-// Blocks up to this size are taken from the heap during loading (a 2048x1024 image is 8 MiB).
-const int loadingMmapThreshold = 32 << 20;
+// Blocks up to this size are taken from the heap, not mapped one by one: the C library's upper limit.
+const int largeBlockThreshold = 32 << 20;
 // Room reserved at the heap's end in one step; only the pages touched become resident.
 const int loadingTopPad = 96 << 20;
-// The C library's documented defaults, restored afterwards.
-const int defaultMmapThreshold = 128 << 10;
+// The C library's documented default, restored afterwards.
 const int defaultTopPad = 128 << 10;
 
 uintptr_t alignUp(uintptr_t value) {
@@ -65,7 +64,7 @@ void beginLoadingHeap() {
     if (begun)
         return;
     begun = true;
-    mallopt(M_MMAP_THRESHOLD, loadingMmapThreshold);
+    mallopt(M_MMAP_THRESHOLD, largeBlockThreshold);
     mallopt(M_TOP_PAD, loadingTopPad);
     // One block larger than any free space makes the heap grow by the block and the pad at once;
     // given back, it leaves the whole reserve as the heap's free end.
@@ -90,7 +89,12 @@ void endLoadingHeap() {
     if (active)
         adviseHeapTail(freeHeapStart(), MADV_NOHUGEPAGE);
     begun = active = false;
-    mallopt(M_MMAP_THRESHOLD, defaultMmapThreshold);
+    // Large blocks stay on the heap: the renderer takes and gives back blocks of several megabytes
+    // every frame, and as separate mappings each of their pages would be faulted in again each time
+    // (a third of the frame rate). The C library would raise its thresholds to these values by
+    // itself, but any setting made here turns that adjustment off.
+    mallopt(M_MMAP_THRESHOLD, largeBlockThreshold);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlockThreshold);
     mallopt(M_TOP_PAD, defaultTopPad);
 #endif
 }
