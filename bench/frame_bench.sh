@@ -36,9 +36,12 @@ for size in 800x600 1280x720; do
         done
     done
     first=$(cat "$work/results-startup" "$work/results-inner" | field first_frame_ms | median)
+    first_cpu=$(cat "$work/results-startup" "$work/results-inner" | field first_frame_cpu_ms | median)
     fps_start=$(field fps <"$work/results-startup" | median)
     fps_inner=$(field fps <"$work/results-inner" | median)
-    rss=$(cat "$work/results-startup" "$work/results-inner" | field peak_rss_mb | median)
-    printf '%s: first frame %s ms, fps start-up view %s, fps inner planets with labels %s, peak memory %s MB (medians of %s runs)\n' \
-        "$size" "$first" "$fps_start" "$fps_inner" "$rss" "$runs"
+    # The inner view shows every label and draws more, so its peak is reported on its own.
+    rss_start=$(field peak_rss_mb <"$work/results-startup" | median)
+    rss_inner=$(field peak_rss_mb <"$work/results-inner" | median)
+    printf '%s: first frame %s ms (%s ms of processor time), fps start-up view %s, fps inner planets with labels %s, peak memory %s MB / %s MB (start-up / inner; medians of %s runs)\n' \
+        "$size" "$first" "$first_cpu" "$fps_start" "$fps_inner" "$rss_start" "$rss_inner" "$runs"
 done

@@ -27,7 +27,8 @@ def _arms(r, theta, count=4, pitch_deg=13.0):
     return arms**6
 
 
-def disc_image(size=512):
+# The disc is a faint glow under the galaxy's points, seen only in the galaxy view.
+def disc_image(size=256):
     rng = np.random.default_rng(20070607)
     r, theta = _polar(size)
     arms = _arms(r, theta)

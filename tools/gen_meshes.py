@@ -117,7 +117,8 @@ def anchor_irrmesh():
             '</mesh>\n')
 
 
-def ring_radii(parent, inner_km, outer_km, steps=24):
+# Eight steps follow the square root closely; more only add triangles the renderer must bin.
+def ring_radii(parent, inner_km, outer_km, steps=8):
     """Scene radii of a ring whose texture spans inner_km..outer_km, with the same square-root rule
     that places the moons (scene radius grows with the square root of the distance)."""
     out = []

@@ -61,7 +61,9 @@ def sample(panorama, ra, dec):
     return top * (1 - fy) + bottom * fy
 
 
-def write_skybox(panorama_path, archive, size=512):
+# 448 pixels per face: the panorama has 512 per 90 degrees at its equator, and the six faces are
+# kept twice (engine and renderer); the last eighth of resolution costs 3 MB and is not seen.
+def write_skybox(panorama_path, archive, size=448):
     panorama = np.asarray(Image.open(panorama_path).convert("RGB"), dtype=np.float32)
     made = []
     for name in sorted(FACE_DIRECTIONS):

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     appContext.device->run();
     runLoopPass(appContext, true, updateFrame);
     double firstFrameMs = (nowNs() - launchNs) / 1e6;
+    // Processor time to the first frame: less at the mercy of other guests than the wall clock.
+    double firstFrameCpuMs = cpuMs();
 
     if (strcmp(argv[1], "inner") == 0)
         showInnerPlanets();
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     shutDownApplication(appContext);
-    printf("RESULT first_frame_ms=%.1f fps=%.1f cpu_ms_per_frame=%.2f peak_rss_mb=%.1f\n",
-           firstFrameMs, fps, cpuPerFrame, usage.ru_maxrss / 1024.0);
+    printf("RESULT first_frame_ms=%.1f first_frame_cpu_ms=%.1f fps=%.1f cpu_ms_per_frame=%.2f "
+           "peak_rss_mb=%.1f\n",
+           firstFrameMs, firstFrameCpuMs, fps, cpuPerFrame, usage.ru_maxrss / 1024.0);
     return 0;
 }
