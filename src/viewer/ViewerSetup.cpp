@@ -109,6 +109,24 @@ void addObjectLabels(const MapDescriptions& table, gui::IGUIFont* font) {
     }
 }
 
+namespace {
+
+// The interface and the labels are drawn at their own size only: their fonts and images get no
+// mip-maps, which would cost a third more memory and their making at start-up.
+void buildInterface() {
+    video::IVideoDriver* driver = appContext.driver;
+    bool mipMaps = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+    loadDescriptionsAndLabels();
+    buildReadoutPanels();
+    styleSkin();
+    buildButtonBar();
+    buildSideControls();
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipMaps);
+}
+
+} // namespace
+
 void buildViewer() {
     resetViewerState();
     srand(appContext.timer->getRealTime());
@@ -121,11 +139,7 @@ void buildViewer() {
     loadMaps();
     appContext.timer->setSpeed(timeSpeed);
     createCameras();
-    loadDescriptionsAndLabels();
-    buildReadoutPanels();
-    styleSkin();
-    buildButtonBar();
-    buildSideControls();
+    buildInterface();
     fader = appContext.guienv->addInOutFader(nullptr, nullptr, -1);
     appContext.device->setWindowCaption(L"Orbivane");
     appContext.cursorControl->setVisible(true);
