@@ -19,7 +19,7 @@ trap stop_xvfb EXIT
 
 work="$build/bench-work"
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-field() { grep -Eo "$1=[0-9.]+" | cut -d= -f2; }
+field() { { grep -Eo "$1=[0-9.]+" || true; } | cut -d= -f2; }
 
 for size in 800x600 1280x720; do
     width=${size%x*}
