@@ -23,7 +23,7 @@ bool active = false; // and the heap's free end asked for huge pages
 
 #ifdef __GLIBC__
 const uintptr_t hugePage = 2u << 20;
-// Blocks up to this size are taken from the heap, not mapped one by one: the C library's upper limit.
+// Blocks up to this size come from the heap, not mapped one by one (the C library's limit).
 const int largeBlockThreshold = 32 << 20;
 // Room reserved at the heap's end in one step; only the pages touched become resident.
 const int loadingTopPad = 96 << 20;
@@ -91,8 +91,8 @@ void endLoadingHeap() {
     begun = active = false;
     // Large blocks stay on the heap: the renderer takes and gives back blocks of several megabytes
     // every frame, and as separate mappings each of their pages would be faulted in again each time
-    // (a third of the frame rate). The C library would raise its thresholds to these values by
-    // itself, but any setting made here turns that adjustment off.
+    // (a third of the frame rate). The C library raises its thresholds towards these values by
+    // itself, but any setting made here turns that adjustment off for good.
     mallopt(M_MMAP_THRESHOLD, largeBlockThreshold);
     mallopt(M_TRIM_THRESHOLD, 2 * largeBlockThreshold);
     mallopt(M_TOP_PAD, defaultTopPad);
