@@ -6,13 +6,16 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/MapDescriptions.h"
+#include "map/ObjectLookup.h"
+#include "map/SceneMapFiles.h"
 #include "nav/BodyLabels.h"
+#include "nav/CameraRig.h"
+#include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "shell/AppContext.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerEvents.h"
-#include "viewer/ViewerSetup.h"
 #include "viewer/ViewerState.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +42,7 @@ void loadAllMaps(benchmark::State& state) {
         delete appContext.map;
         appContext.map = new GameMap();
         state.ResumeTiming();
-        for (const char* file : viewerMapFiles)
+        for (const char* file : sceneMapFiles)
             appContext.map->loadMap(file);
     }
     state.counters["objects"] = appContext.map->getObjectCount();
@@ -55,9 +58,9 @@ class BuiltViewer {
             return;
         buildViewer();
         appContext.cursorControl->setPosition(core::position2d<s32>(400, 300));
-        viewerCamera->setTarget(core::vector3df(0, 0, 0));
+        cameraRig.viewerCamera->setTarget(core::vector3df(0, 0, 0));
     }
-    ~BuiltViewer() { releaseDescriptions(); }
+    ~BuiltViewer() { releaseDescriptionTable(); }
     bool ok = false;
 
   private:
@@ -68,8 +71,8 @@ void frameUpdate(benchmark::State& state) {
     BuiltViewer viewer(state);
     if (!viewer.ok)
         return;
-    lookFromIndex = static_cast<s32>(state.range(0));
-    lookAtIndex = static_cast<s32>(state.range(0)) ? 5 : 0;
+    cameraRig.lookFromIndex = static_cast<s32>(state.range(0));
+    cameraRig.lookAtIndex = static_cast<s32>(state.range(0)) ? 5 : 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(updateFrame());
 }
@@ -80,9 +83,9 @@ void labelWork(benchmark::State& state) {
     BuiltViewer viewer(state);
     if (!viewer.ok)
         return;
-    labelsVisible = true;
-    viewerCamera->setPosition(core::vector3df(0.0f, 650.0f, -850.0f));
-    viewerCamera->setTarget(core::vector3df(0.0f, 0.0f, 0.0f));
+    nav.labelsVisible = true;
+    cameraRig.viewerCamera->setPosition(core::vector3df(0.0f, 650.0f, -850.0f));
+    cameraRig.viewerCamera->setTarget(core::vector3df(0.0f, 0.0f, 0.0f));
     updateFrame();
     appContext.smgr->drawAll();
     size_t placed = 0;
@@ -115,7 +118,7 @@ void drawScene(benchmark::State& state) {
     BuiltViewer viewer(state);
     if (!viewer.ok)
         return;
-    viewerCamera->setPosition(core::vector3df(-300, 250, -400));
+    cameraRig.viewerCamera->setPosition(core::vector3df(-300, 250, -400));
     if (state.range(0))
         toggleOrbitLines();
     for (auto _ : state)

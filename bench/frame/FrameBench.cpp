@@ -12,6 +12,7 @@
 //   LAUNCH_NS: CLOCK_REALTIME in nanoseconds taken by the caller just before starting the process.
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
+#include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
@@ -20,7 +21,6 @@
 #include "shell/MainLoop.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerCommands.h"
-#include "viewer/ViewerSetup.h"
 #include "viewer/ViewerState.h"
 
 #include <cmath>
@@ -49,10 +49,10 @@ double cpuMs() {
 
 // A view of Mercury to Mars from above the ecliptic, with every label shown.
 void showInnerPlanets() {
-    labelsVisible = true;
+    nav.labelsVisible = true;
     setLabelsVisible(appContext.smgr->getRootSceneNode(), true);
-    viewerCamera->setPosition(core::vector3df(0.0f, 650.0f, -850.0f));
-    viewerCamera->setTarget(core::vector3df(0.0f, 0.0f, 0.0f));
+    cameraRig.viewerCamera->setPosition(core::vector3df(0.0f, 650.0f, -850.0f));
+    cameraRig.viewerCamera->setTarget(core::vector3df(0.0f, 0.0f, 0.0f));
 }
 
 int bodyTitled(const char* title) {

@@ -3,9 +3,7 @@
 // longitude 90 degrees, +Y toward the ecliptic's north pole).
 #pragma once
 
-#include <irrlicht.h>
-
-using Vec3d = irr::core::vector3d<irr::f64>;
+#include "clock/Vec3d.h"
 
 // Mean obliquity of the ecliptic at J2000 (IAU 1976), degrees.
 constexpr double obliquityJ2000 = 23.4392911;
@@ -18,8 +16,4 @@ Vec3d equatorialToEcliptic(const Vec3d& v);
 // An ecliptic J2000 vector in scene axes (the scene's Y is the ecliptic's z).
 inline Vec3d eclipticToScene(const Vec3d& v) {
     return Vec3d(v.X, v.Z, v.Y);
-}
-inline irr::core::vector3df toFloat(const Vec3d& v) {
-    return irr::core::vector3df(static_cast<irr::f32>(v.X), static_cast<irr::f32>(v.Y),
-                                static_cast<irr::f32>(v.Z));
 }

@@ -3,8 +3,8 @@
 
 #include "map/GameObject.h"
 #include "map/MapDescriptions.h"
-#include "viewer/ObjectLookup.h"
-#include "viewer/ViewerState.h"
+#include "map/ObjectLookup.h"
+#include "nav/CameraRig.h"
 
 #include <algorithm>
 
@@ -60,6 +60,7 @@ void clearBodyCatalog() {
 
 void buildBodyCatalog() {
     catalogue.clear();
+    const MapDescriptions* descriptions = loadedDescriptions();
     if (!descriptions)
         return;
     s32 listed = 0;
@@ -83,8 +84,8 @@ void buildBodyCatalog() {
         catalogue[i].parent = findParent(i);
 }
 
-Vec3 bodyCentre(const Body& body) {
-    return toVec3(body.object->node->getAbsolutePosition());
+Vec3d bodyCentre(const Body& body) {
+    return toVec3d(body.object->node->getAbsolutePosition());
 }
 
 double bodyRadius(const Body& body) {
@@ -111,7 +112,7 @@ int bodyOfObject(const GameObject* object) {
 }
 
 int riddenBody() {
-    return lookFromIndex >= 1 ? bodyOfObject(listedObject(lookFromIndex)) : -1;
+    return cameraRig.lookFromIndex >= 1 ? bodyOfObject(listedObject(cameraRig.lookFromIndex)) : -1;
 }
 
 int sunBody() {

@@ -30,7 +30,7 @@ void clearBodyCatalog();
 
 // The body's centre (absolute position) and radius in scene units, as drawn now: a billboard's
 // half size, else the largest half extent of its bounding box, times the node's scale.
-Vec3 bodyCentre(const Body& body);
+Vec3d bodyCentre(const Body& body);
 double bodyRadius(const Body& body);
 
 // True when the body is shown (it and all its parents are visible).

@@ -1,13 +1,13 @@
 // Choosing, placing, fading and drawing the body labels.
 #include "nav/BodyLabels.h"
 
+#include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
+#include "nav/CameraRig.h"
+#include "nav/LabelStyle.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
-#include "viewer/LabelStyle.h"
-#include "viewer/ObjectLookup.h"
-#include "viewer/ViewerState.h"
 
 #include <algorithm>
 
@@ -65,7 +65,8 @@ std::vector<int> priorityOrder() {
 
 bool wanted(int body, const std::vector<BodyDisc>& discs, const ScreenView& view) {
     const BodyDisc& disc = discs[body];
-    if (!labelsVisible || galaxyView || !disc.inFront || hiddenBehindAnother(discs, body))
+    if (!nav.labelsVisible || cameraRig.galaxyView || !disc.inFront ||
+        hiddenBehindAnother(discs, body))
         return false;
     const int parent = bodies()[body].parent;
     if (parent < 0 || body == nav.selected)
@@ -88,10 +89,12 @@ LabelRequest requestFor(int body, const BodyDisc& disc) {
 }
 
 // The interface, and the discs of bodies: a label stays clear of the bodies in front of its own.
+// The overlay that draws the labels and a fader over the whole window are no obstacles.
 std::vector<LabelObstacle> obstacles(const std::vector<BodyDisc>& discs) {
     std::vector<LabelObstacle> areas;
     for (gui::IGUIElement* element : appContext.guienv->getRootGUIElement()->getChildren())
-        if (element->isVisible() && element->getID() != idNavOverlay && element != fader)
+        if (element->isVisible() && element->getID() != idNavOverlay &&
+            element->getType() != gui::EGUIET_IN_OUT_FADER)
             areas.push_back({element->getAbsolutePosition(), -1.0});
     for (const BodyDisc& disc : discs) {
         if (!disc.inFront || disc.radius < 3.0f || disc.radius > largestObstacleDisc)

@@ -1,15 +1,15 @@
 // The navigation's camera animator.
 #include "nav/CameraAnimator.h"
 
+#include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
-#include "viewer/ViewerState.h"
 
 using namespace irr;
 
 void CameraAnimator::animateNode(scene::ISceneNode* node, u32) {
     // Only the viewer camera is navigated; a camera being replaced keeps still.
-    if (node && node == viewerCamera)
-        placeViewerCamera(viewerCamera);
+    if (node && node == cameraRig.viewerCamera)
+        placeViewerCamera(cameraRig.viewerCamera);
 }
 
 scene::ISceneNodeAnimator* CameraAnimator::createClone(scene::ISceneNode*, scene::ISceneManager*) {

@@ -28,9 +28,9 @@ double zoomedDistance(double distance, int notches, double minDistance, double m
     return std::clamp(zoomed, minDistance, std::max(minDistance, maxDistance));
 }
 
-double farthestAlong(const Vec3& from, const Vec3& dir, const Vec3& centre, double radius) {
+double farthestAlong(const Vec3d& from, const Vec3d& dir, const Vec3d& centre, double radius) {
     // |from - centre + t dir| = radius: t^2 + 2 b t + c = 0 with b = dir.(from - centre).
-    const Vec3 relative = from - centre;
+    const Vec3d relative = from - centre;
     const double b = dir.dotProduct(relative);
     const double c = relative.getLengthSQ() - radius * radius;
     if (c > 0.0)
@@ -43,26 +43,26 @@ double freeFlightSpeed(double surfaceDistance, double multiplier) {
                       fastestFreeSpeed);
 }
 
-double nearestSurfaceDistance(const Vec3& point, const std::vector<BodySphere>& bodies) {
+double nearestSurfaceDistance(const Vec3d& point, const std::vector<BodySphere>& bodies) {
     double nearest = 2.0 * sceneRadius;
     for (const BodySphere& body : bodies)
         nearest = std::min(nearest, point.getDistanceFrom(body.centre) - body.radius);
     return nearest;
 }
 
-Vec3 keepOutsideBodies(const Vec3& point, const std::vector<BodySphere>& bodies,
-                       const Vec3& sceneCentre) {
-    Vec3 result = point;
+Vec3d keepOutsideBodies(const Vec3d& point, const std::vector<BodySphere>& bodies,
+                        const Vec3d& sceneCentre) {
+    Vec3d result = point;
     for (const BodySphere& body : bodies) {
         const double least = body.radius * (1.0 + surfaceMargin);
-        Vec3 away = result - body.centre;
+        Vec3d away = result - body.centre;
         const double distance = away.getLength();
         if (distance >= least)
             continue;
-        away = distance > 1e-9 ? away / distance : Vec3(0, 1, 0);
+        away = distance > 1e-9 ? away / distance : Vec3d(0, 1, 0);
         result = body.centre + away * least;
     }
-    Vec3 out = result - sceneCentre;
+    Vec3d out = result - sceneCentre;
     if (out.getLength() > sceneRadius)
         result = sceneCentre + out.normalize() * sceneRadius;
     return result;

@@ -20,7 +20,7 @@ constexpr double sceneRadius = 7000.0;
 constexpr double slowSpeedShare = 0.25;
 
 struct BodySphere {
-    Vec3 centre;
+    Vec3d centre;
     double radius;
 };
 
@@ -37,7 +37,7 @@ double zoomedDistance(double distance, int notches, double minDistance, double m
 
 // How far one can go from `from` along the unit direction `dir` and stay within `radius` of
 // `centre`; 0 when `from` is already outside.
-double farthestAlong(const Vec3& from, const Vec3& dir, const Vec3& centre, double radius);
+double farthestAlong(const Vec3d& from, const Vec3d& dir, const Vec3d& centre, double radius);
 
 // Free-flight speed in scene units per real second: proportional to the distance to the nearest
 // surface, times the user's multiplier (1, 4 or 10).
@@ -45,9 +45,9 @@ double freeFlightSpeed(double surfaceDistance, double multiplier);
 
 // The distance from `point` to the nearest surface among `bodies` (negative inside one); a large
 // value without bodies.
-double nearestSurfaceDistance(const Vec3& point, const std::vector<BodySphere>& bodies);
+double nearestSurfaceDistance(const Vec3d& point, const std::vector<BodySphere>& bodies);
 
 // `point` pushed out of every body (to just outside its surface) and back inside the scene
 // sphere round `sceneCentre`.
-Vec3 keepOutsideBodies(const Vec3& point, const std::vector<BodySphere>& bodies,
-                       const Vec3& sceneCentre);
+Vec3d keepOutsideBodies(const Vec3d& point, const std::vector<BodySphere>& bodies,
+                        const Vec3d& sceneCentre);

@@ -1,13 +1,13 @@
 // The Find field, its list of matches and its status line.
 #include "nav/FindBox.h"
 
+#include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/FindRanking.h"
 #include "nav/NavCamera.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
-#include "viewer/ObjectLookup.h"
 
 #include <algorithm>
 

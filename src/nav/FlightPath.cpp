@@ -18,9 +18,9 @@ double baseDuration(double startDistance, double endDistance) {
                       longestFlightSeconds);
 }
 
-Vec3 chooseEndDirection(const FlightRequest& request, const Vec3& startDirection) {
+Vec3d chooseEndDirection(const FlightRequest& request, const Vec3d& startDirection) {
     if (request.fixedEndDirection)
-        return Vec3(request.endDirection).normalize();
+        return Vec3d(request.endDirection).normalize();
     if (request.sunDirection.getLength() < 0.5)
         return startDirection;
     return limitAngleTo(startDirection, request.sunDirection,
@@ -50,7 +50,7 @@ void holdTurnRate(FlightPlan& plan) {
 
 FlightPlan planFlight(const FlightRequest& request) {
     FlightPlan plan;
-    plan.startLook = Vec3(request.startLook).normalize();
+    plan.startLook = Vec3d(request.startLook).normalize();
     plan.startDistance = request.startOffset.getLength();
     if (plan.startDistance < minimumDistance) {
         // Starting at the point itself: back out along the view.
@@ -71,7 +71,7 @@ FlightPose flightPose(const FlightPlan& plan, double seconds) {
     const double s = smoothStep(seconds / plan.duration);
     const double distance =
         plan.startDistance * std::exp(s * std::log(plan.endDistance / plan.startDistance));
-    const Vec3 direction = slerpDirection(plan.startDirection, plan.endDirection, s);
+    const Vec3d direction = slerpDirection(plan.startDirection, plan.endDirection, s);
     const double w = smoothStep(seconds / plan.turnDuration);
     FlightPose pose;
     pose.offset = direction * distance;
@@ -82,9 +82,9 @@ FlightPose flightPose(const FlightPlan& plan, double seconds) {
 double flightTurnRate(const FlightPlan& plan) {
     const double step = plan.duration / turnSamples;
     double fastest = 0.0;
-    Vec3 previous = flightPose(plan, 0.0).look;
+    Vec3d previous = flightPose(plan, 0.0).look;
     for (int i = 1; i <= turnSamples; ++i) {
-        const Vec3 look = flightPose(plan, i * step).look;
+        const Vec3d look = flightPose(plan, i * step).look;
         fastest = std::max(fastest, angleBetween(previous, look) / step);
         previous = look;
     }

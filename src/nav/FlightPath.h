@@ -16,20 +16,20 @@ constexpr double maxTurnDegreesPerSecond = 90.0;
 constexpr double maxSunAngleDegrees = 45.0;
 
 struct FlightRequest {
-    Vec3 startOffset;         // the camera minus the point flown to, at the start
-    Vec3 startLook;           // unit view direction at the start
+    Vec3d startOffset;        // the camera minus the point flown to, at the start
+    Vec3d startLook;          // unit view direction at the start
     double endDistance = 1.0; // from the point at the end
     // Unit direction from the point to the Sun; zero when the point is the Sun itself.
-    Vec3 sunDirection;
+    Vec3d sunDirection;
     // When set, the flight ends on this side of the point (unit), whatever the Sun's place.
     bool fixedEndDirection = false;
-    Vec3 endDirection;
+    Vec3d endDirection;
 };
 
 struct FlightPlan {
-    Vec3 startDirection; // unit, from the point to the camera
-    Vec3 endDirection;
-    Vec3 startLook;
+    Vec3d startDirection; // unit, from the point to the camera
+    Vec3d endDirection;
+    Vec3d startLook;
     double startDistance = 1.0;
     double endDistance = 1.0;
     double duration = shortestFlightSeconds; // real seconds
@@ -37,8 +37,8 @@ struct FlightPlan {
 };
 
 struct FlightPose {
-    Vec3 offset; // the camera minus the point
-    Vec3 look;   // unit view direction
+    Vec3d offset; // the camera minus the point
+    Vec3d look;   // unit view direction
 };
 
 // Duration grows with the logarithm of the distance ratio; the view turns in the first 40% of

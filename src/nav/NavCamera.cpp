@@ -2,15 +2,12 @@
 #include "nav/NavCamera.h"
 
 #include "map/GameObject.h"
+#include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
+#include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "objects/CometGlow.h"
-#include "viewer/EngineAdaptation.h"
-#include "viewer/ObjectLookup.h"
-#include "viewer/ViewerCommands.h"
-#include "viewer/ViewerSetup.h"
-#include "viewer/ViewerState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,37 +26,33 @@ constexpr double freeWheelShare = 0.2;
 // four radii of the ridden body.
 constexpr double rideStepShare = 0.1;
 
-bool riding() {
-    return lookFromIndex >= 1 || lookAtIndex >= 1;
-}
-
-Vec3 sunCentre() {
+Vec3d sunCentre() {
     const int sun = sunBody();
-    return sun >= 0 ? bodyCentre(bodies()[sun]) : Vec3(0, 0, 0);
+    return sun >= 0 ? bodyCentre(bodies()[sun]) : Vec3d(0, 0, 0);
 }
 
-Vec3 startupDirection() {
+Vec3d startupDirection() {
     const double elevation = startupElevationDegrees / degreesPerRadian;
-    return Vec3(-std::cos(elevation), std::sin(elevation), 0.0);
+    return Vec3d(-std::cos(elevation), std::sin(elevation), 0.0);
 }
 
 // The viewer camera has no parent: its own position is absolute, and it is current even while
 // the animators run, before the scene updates the absolute positions.
-Vec3 cameraPosition(const scene::ICameraSceneNode* camera) {
-    return toVec3(camera->getPosition());
+Vec3d cameraPosition(const scene::ICameraSceneNode* camera) {
+    return toVec3d(camera->getPosition());
 }
 
-Vec3 viewDirection(const scene::ICameraSceneNode* camera) {
-    Vec3 look = toVec3(camera->getTarget()) - cameraPosition(camera);
-    return look.getLength() > 1e-12 ? look.normalize() : Vec3(1, 0, 0);
+Vec3d viewDirection(const scene::ICameraSceneNode* camera) {
+    Vec3d look = toVec3d(camera->getTarget()) - cameraPosition(camera);
+    return look.getLength() > 1e-12 ? look.normalize() : Vec3d(1, 0, 0);
 }
 
 // The target is set after the new position is in force: the engine turns the camera towards the
 // target from its absolute position.
-void setCamera(scene::ICameraSceneNode* camera, const Vec3& position, const Vec3& target) {
-    camera->setPosition(toVector3df(position));
+void setCamera(scene::ICameraSceneNode* camera, const Vec3d& position, const Vec3d& target) {
+    camera->setPosition(toFloat(position));
     camera->updateAbsolutePosition();
-    camera->setTarget(toVector3df(target));
+    camera->setTarget(toFloat(target));
 }
 
 std::vector<BodySphere> obstacleSpheres(int excluded) {
@@ -72,12 +65,12 @@ std::vector<BodySphere> obstacleSpheres(int excluded) {
 }
 
 // Azimuth and elevation turned by the given angles, the elevation kept off the poles.
-Vec3 turnDirection(const Vec3& direction, double yaw, double pitch) {
+Vec3d turnDirection(const Vec3d& direction, double yaw, double pitch) {
     const double azimuth = std::atan2(direction.Z, direction.X) + yaw;
     const double elevation = std::clamp(std::asin(std::clamp(direction.Y, -1.0, 1.0)) + pitch,
                                         -steepestElevation, steepestElevation);
-    return Vec3(std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
-                std::cos(elevation) * std::sin(azimuth));
+    return Vec3d(std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
+                 std::cos(elevation) * std::sin(azimuth));
 }
 
 void startFlight(const FlightRequest& request, int target) {
@@ -89,24 +82,22 @@ void startFlight(const FlightRequest& request, int target) {
 
 // A go-to or the home flight takes the camera over from the Camera dialog and mouse look.
 void takeOverCamera() {
-    lookFromIndex = 0;
-    lookAtIndex = 0;
-    if (mouseLook)
-        toggleMouseLook();
+    setRideChoices(0, 0);
+    leaveMouseLook();
 }
 
 void moveFreely(int notches) {
-    const Vec3 from = cameraPosition(viewerCamera);
-    const Vec3 look = viewDirection(viewerCamera);
+    const Vec3d from = cameraPosition(cameraRig.viewerCamera);
+    const Vec3d look = viewDirection(cameraRig.viewerCamera);
     const std::vector<BodySphere> spheres = obstacleSpheres(riddenBody());
     const double surface = std::max(nearestSurfaceDistance(from, spheres), 0.05);
-    const Vec3 to =
+    const Vec3d to =
         keepOutsideBodies(from + look * (freeWheelShare * surface * notches), spheres, sunCentre());
-    setCamera(viewerCamera, to, to + look);
+    setCamera(cameraRig.viewerCamera, to, to + look);
 }
 
 void moveRiding(int notches) {
-    GameObject* from = listedObject(lookFromIndex);
+    GameObject* from = listedObject(cameraRig.lookFromIndex);
     const int fromBody = bodyOfObject(from);
     if (fromBody < 0) {
         moveFreely(notches);
@@ -114,7 +105,8 @@ void moveRiding(int notches) {
     }
     const double radius = bodyRadius(bodies()[fromBody]);
     nav.rideOffset += notches * rideStepShare * std::max(std::fabs(nav.rideOffset), 4.0 * radius);
-    const int atBody = lookAtIndex >= 1 ? bodyOfObject(listedObject(lookAtIndex)) : -1;
+    const int atBody =
+        cameraRig.lookAtIndex >= 1 ? bodyOfObject(listedObject(cameraRig.lookAtIndex)) : -1;
     double farthest = sceneRadius;
     if (atBody >= 0 && atBody != fromBody)
         farthest = bodyCentre(bodies()[atBody]).getDistanceFrom(bodyCentre(bodies()[fromBody])) -
@@ -123,18 +115,19 @@ void moveRiding(int notches) {
 }
 
 void placeRiding(scene::ICameraSceneNode* camera) {
-    if (lookFromIndex != nav.rideFromIndex) {
-        nav.rideFromIndex = lookFromIndex;
+    if (cameraRig.lookFromIndex != nav.rideFromIndex) {
+        nav.rideFromIndex = cameraRig.lookFromIndex;
         nav.rideOffset = 0.0;
     }
-    GameObject* from = lookFromIndex >= 1 ? listedObject(lookFromIndex) : nullptr;
-    GameObject* at = lookAtIndex >= 1 ? listedObject(lookAtIndex) : nullptr;
-    Vec3 position = cameraPosition(camera);
-    Vec3 look = viewDirection(camera);
+    GameObject* from =
+        cameraRig.lookFromIndex >= 1 ? listedObject(cameraRig.lookFromIndex) : nullptr;
+    GameObject* at = cameraRig.lookAtIndex >= 1 ? listedObject(cameraRig.lookAtIndex) : nullptr;
+    Vec3d position = cameraPosition(camera);
+    Vec3d look = viewDirection(camera);
     const bool aiming = at && at->node;
-    const Vec3 aim = aiming ? toVec3(at->node->getAbsolutePosition()) : Vec3();
+    const Vec3d aim = aiming ? toVec3d(at->node->getAbsolutePosition()) : Vec3d();
     if (from && from->node) {
-        const Vec3 centre = toVec3(from->node->getAbsolutePosition());
+        const Vec3d centre = toVec3d(from->node->getAbsolutePosition());
         if (aiming && aim.getDistanceFrom(centre) > 1e-9)
             look = (aim - centre).normalize();
         position = centre + look * nav.rideOffset;
@@ -154,10 +147,10 @@ void arrive() {
 
 void placeFlying(scene::ICameraSceneNode* camera, u32 now) {
     const bool toBody = nav.target >= 0 && nav.target < static_cast<int>(bodies().size());
-    const Vec3 anchor = toBody ? bodyCentre(bodies()[nav.target]) : sunCentre();
+    const Vec3d anchor = toBody ? bodyCentre(bodies()[nav.target]) : sunCentre();
     const double seconds = static_cast<u32>(now - nav.flightStartMs) / 1000.0;
     const FlightPose pose = flightPose(nav.plan, seconds);
-    const Vec3 position =
+    const Vec3d position =
         keepOutsideBodies(anchor + pose.offset, obstacleSpheres(nav.target), sunCentre());
     setCamera(camera, position, position + pose.look);
     if (seconds >= nav.plan.duration)
@@ -169,26 +162,49 @@ void placeFollowing(scene::ICameraSceneNode* camera, double seconds) {
         nav.mode = CameraMode::free;
         return;
     }
-    const Vec3 centre = bodyCentre(bodies()[nav.target]);
+    const Vec3d centre = bodyCentre(bodies()[nav.target]);
     // The distance eases towards the wheel's choice in even ratio steps (in logarithm).
     const double closing = 1.0 - std::exp(-seconds / zoomSeconds);
     nav.followDistance *= std::exp(closing * std::log(nav.zoomDistance / nav.followDistance));
-    const Vec3 position = keepOutsideBodies(centre + nav.followDirection * nav.followDistance,
-                                            obstacleSpheres(nav.target), sunCentre());
+    const Vec3d position = keepOutsideBodies(centre + nav.followDirection * nav.followDistance,
+                                             obstacleSpheres(nav.target), sunCentre());
     setCamera(camera, position, centre);
 }
 
+// Mouse look's flight: the held movement keys move the camera along the view and sideways at the
+// speed its place calls for, so that it slows down near a surface.
+void flyWithHeldMoves(scene::ICameraSceneNode* camera, double seconds) {
+    const Vec3d look = viewDirection(camera);
+    const Vec3d side = look.crossProduct(toVec3d(camera->getUpVector())).normalize();
+    Vec3d way;
+    if (moveHeld(Move::forward))
+        way += look;
+    if (moveHeld(Move::backward))
+        way -= look;
+    if (moveHeld(Move::left))
+        way += side;
+    if (moveHeld(Move::right))
+        way -= side;
+    if (way.getLength() < 1e-9)
+        return;
+    const Vec3d from = cameraPosition(camera);
+    const double surface = nearestSurfaceDistance(from, obstacleSpheres(riddenBody()));
+    const double step = freeFlightSpeed(surface, cameraSpeedMultiplier()) * seconds;
+    const Vec3d to = from + way.normalize() * step;
+    setCamera(camera, to, to + look);
+}
+
 void keepFreeCameraOutside(scene::ICameraSceneNode* camera) {
-    const Vec3 position = cameraPosition(camera);
-    const Vec3 kept = keepOutsideBodies(position, obstacleSpheres(riddenBody()), sunCentre());
+    const Vec3d position = cameraPosition(camera);
+    const Vec3d kept = keepOutsideBodies(position, obstacleSpheres(riddenBody()), sunCentre());
     if (kept.getDistanceFrom(position) > 0.0)
-        setCamera(camera, kept, toVec3(camera->getTarget()) + (kept - position));
+        setCamera(camera, kept, toVec3d(camera->getTarget()) + (kept - position));
 }
 
 } // namespace
 
 void placeAtStartupView(scene::ICameraSceneNode* camera) {
-    const Vec3 sun = sunCentre();
+    const Vec3d sun = sunCentre();
     setCamera(camera, sun + startupDirection() * startupDistance, sun);
 }
 
@@ -203,20 +219,20 @@ void goToBody(int index) {
         return;
     }
     takeOverCamera();
-    const Vec3 centre = bodyCentre(body);
+    const Vec3d centre = bodyCentre(body);
     FlightRequest request;
-    request.startOffset = cameraPosition(viewerCamera) - centre;
-    request.startLook = viewDirection(viewerCamera);
+    request.startOffset = cameraPosition(cameraRig.viewerCamera) - centre;
+    request.startLook = viewDirection(cameraRig.viewerCamera);
     // A comet near the Sun is first framed by its coma, which is what a user is after; going
     // again comes closer, down to the nucleus.
     const double framed = alreadyThere ? radius : std::max(radius, comaRadiusOf(body.object->node));
     request.endDistance = goToDistance(framed, alreadyThere, nav.zoomDistance);
-    const Vec3 toSun = sunCentre() - centre;
+    const Vec3d toSun = sunCentre() - centre;
     if (index != sunBody() && toSun.getLength() > radius)
-        request.sunDirection = Vec3(toSun).normalize();
+        request.sunDirection = Vec3d(toSun).normalize();
     startFlight(request, index);
     // Following from straight above or below would leave the view without an up direction.
-    const Vec3 end = nav.plan.endDirection;
+    const Vec3d end = nav.plan.endDirection;
     if (std::fabs(end.Y) > std::sin(steepestElevation)) {
         request.fixedEndDirection = true;
         request.endDirection = turnDirection(end, 0.0, 0.0);
@@ -234,10 +250,10 @@ void goToSelected() {
 
 void goHome() {
     takeOverCamera();
-    const Vec3 sun = sunCentre();
+    const Vec3d sun = sunCentre();
     FlightRequest request;
-    request.startOffset = cameraPosition(viewerCamera) - sun;
-    request.startLook = viewDirection(viewerCamera);
+    request.startOffset = cameraPosition(cameraRig.viewerCamera) - sun;
+    request.startLook = viewDirection(cameraRig.viewerCamera);
     request.endDistance = startupDistance;
     request.fixedEndDirection = true;
     request.endDirection = startupDirection();
@@ -255,22 +271,22 @@ void dragView(s32 dx, s32 dy) {
             turnDirection(nav.followDirection, -dx * dragRadiansPerPixel, dy * dragRadiansPerPixel);
         return;
     }
-    if (lookAtIndex >= 1)
+    if (cameraRig.lookAtIndex >= 1)
         return; // the view is held on the Look At body
-    const Vec3 position = cameraPosition(viewerCamera);
-    const Vec3 look = turnDirection(viewDirection(viewerCamera), dx * dragRadiansPerPixel,
-                                    dy * dragRadiansPerPixel);
-    setCamera(viewerCamera, position, position + look);
+    const Vec3d position = cameraPosition(cameraRig.viewerCamera);
+    const Vec3d look = turnDirection(viewDirection(cameraRig.viewerCamera),
+                                     dx * dragRadiansPerPixel, dy * dragRadiansPerPixel);
+    setCamera(cameraRig.viewerCamera, position, position + look);
 }
 
 void wheelView(int notches) {
-    if (lookFromIndex >= 1) {
+    if (cameraRig.lookFromIndex >= 1) {
         moveRiding(notches);
         return;
     }
     if (nav.mode == CameraMode::following && !riding() && nav.target >= 0) {
         const Body& body = bodies()[nav.target];
-        const Vec3 centre = bodyCentre(body);
+        const Vec3d centre = bodyCentre(body);
         const double farthest =
             farthestAlong(centre, nav.followDirection, sunCentre(), sceneRadius);
         nav.zoomDistance =
@@ -289,7 +305,7 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
         placeRiding(camera);
         return;
     }
-    if (mouseLook)
+    if (cameraRig.mouseLook)
         nav.mode = CameraMode::free;
     switch (nav.mode) {
     case CameraMode::flying:
@@ -299,21 +315,9 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
         placeFollowing(camera, seconds);
         break;
     case CameraMode::free:
+        if (cameraRig.mouseLook)
+            flyWithHeldMoves(camera, seconds);
         keepFreeCameraOutside(camera);
         break;
-    }
-}
-
-void scaleFreeFlightSpeed(scene::ICameraSceneNode* camera) {
-    for (scene::ISceneNodeAnimator* animator : camera->getAnimators()) {
-        if (animator->getType() != scene::ESNAT_CAMERA_FPS)
-            continue;
-        const double surface =
-            nearestSurfaceDistance(cameraPosition(camera), obstacleSpheres(riddenBody()));
-        const double speed = freeFlightSpeed(surface, cameraBaseSpeed / cameraSpeedSlow);
-        // The FPS camera made for the base speed covers base x 0.06 units per real second.
-        const double factor = speed / (cameraBaseSpeed * timeSpeedMinute);
-        static_cast<scene::ISceneNodeAnimatorCameraFPS*>(animator)->setMoveSpeed(
-            fpsMoveSpeed(static_cast<f32>(viewerMoveSpeed() * factor)));
     }
 }

@@ -36,6 +36,3 @@ void wheelView(int notches);
 
 // Once per frame, after the bodies moved: places the camera for its mode.
 void placeViewerCamera(irr::scene::ICameraSceneNode* camera);
-
-// The free-flight speed for the camera's place, as the FPS camera's move speed.
-void scaleFreeFlightSpeed(irr::scene::ICameraSceneNode* camera);

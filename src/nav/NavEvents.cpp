@@ -1,17 +1,14 @@
-// Mouse, keys and Find events of the navigation. A press is judged where it happened, against
+// Mouse and Find events of the navigation. A press is judged where it happened, against
 // the scene as drawn: over an interface element it belongs to the interface, never to a body.
 #include "nav/NavEvents.h"
 
 #include "nav/BodyCatalog.h"
-#include "nav/EscapeOrder.h"
+#include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
-#include "viewer/InfoWindows.h"
-#include "viewer/ViewerCommands.h"
-#include "viewer/ViewerState.h"
 
 #include <cstdlib>
 
@@ -21,31 +18,26 @@ namespace {
 
 // A press that moves farther than this before its release is a drag, not a click.
 constexpr s32 dragThresholdPixels = 4;
-// An orbit key turns the view as far as a drag of this many pixels.
-constexpr s32 keyOrbitPixels = 20;
-
-bool isFindKey(const SEvent::SKeyInput& key) {
-    return key.Char == L'/' || key.Key == KEY_DIVIDE || (key.Key == KEY_KEY_F && key.Control);
-}
 
 int bodyAt(const core::position2d<s32>& point) {
-    const std::vector<BodyDisc> discs = bodyDiscs(currentView(), galaxyView ? -1 : riddenBody());
+    const std::vector<BodyDisc> discs =
+        bodyDiscs(currentView(), cameraRig.galaxyView ? -1 : riddenBody());
     return pickBody(discs, static_cast<f32>(point.X), static_cast<f32>(point.Y));
 }
 
-void clickBody(int index) {
+// Only bodies one can fly to are selected; every body still shows its description.
+GameObject* clickBody(int index) {
     const Body& body = bodies()[index];
-    // Only bodies one can fly to are selected; every body still shows its description.
     if (body.listedPosition > 0)
         nav.selected = index;
-    showDescriptionOf(body.object);
+    return body.object;
 }
 
 NavAnswer onPress(const SEvent::SMouseInput& mouse) {
     nav.pressed = false;
     nav.dragging = false;
     const core::position2d<s32> at(mouse.X, mouse.Y);
-    if (mouseLook || interfaceAt(at))
+    if (cameraRig.mouseLook || interfaceAt(at))
         return NavAnswer::notMine;
     nav.pressed = true;
     nav.pressAt = nav.dragAt = at;
@@ -54,7 +46,7 @@ NavAnswer onPress(const SEvent::SMouseInput& mouse) {
 }
 
 NavAnswer onMove(const SEvent::SMouseInput& mouse) {
-    if (!nav.pressed || galaxyView)
+    if (!nav.pressed || cameraRig.galaxyView)
         return NavAnswer::notMine;
     const core::position2d<s32> at(mouse.X, mouse.Y);
     if (!nav.dragging && (std::abs(at.X - nav.pressAt.X) > dragThresholdPixels ||
@@ -67,7 +59,7 @@ NavAnswer onMove(const SEvent::SMouseInput& mouse) {
     return NavAnswer::notMine;
 }
 
-NavAnswer onRelease() {
+NavAnswer onRelease(GameObject*& clicked) {
     if (!nav.pressed)
         return NavAnswer::notMine;
     nav.pressed = false;
@@ -75,20 +67,20 @@ NavAnswer onRelease() {
     nav.dragging = false;
     if (!click)
         return NavAnswer::notMine;
-    clickBody(nav.pressBody);
+    clicked = clickBody(nav.pressBody);
     return NavAnswer::consumed;
 }
 
 NavAnswer onWheel(const SEvent::SMouseInput& mouse) {
     if (interfaceAt(core::position2d<s32>(mouse.X, mouse.Y)))
         return NavAnswer::notMine; // lists scroll
-    if (galaxyView || mouse.Wheel == 0.0f)
+    if (cameraRig.galaxyView || mouse.Wheel == 0.0f)
         return NavAnswer::passedOn;
     wheelView(mouse.Wheel > 0.0f ? 1 : -1);
     return NavAnswer::consumed;
 }
 
-NavAnswer onMouse(const SEvent::SMouseInput& mouse) {
+NavAnswer onMouse(const SEvent::SMouseInput& mouse, GameObject*& clicked) {
     switch (mouse.Event) {
     case EMIE_LMOUSE_PRESSED_DOWN:
         cancelFlight();
@@ -100,7 +92,7 @@ NavAnswer onMouse(const SEvent::SMouseInput& mouse) {
     case EMIE_MOUSE_MOVED:
         return onMove(mouse);
     case EMIE_LMOUSE_LEFT_UP:
-        return onRelease();
+        return onRelease(clicked);
     case EMIE_MOUSE_WHEEL:
         cancelFlight();
         return onWheel(mouse);
@@ -109,89 +101,7 @@ NavAnswer onMouse(const SEvent::SMouseInput& mouse) {
     }
 }
 
-// Movement keys: nearer or farther while riding; zoom and orbit while following.
-NavAnswer onMovementKey(const SEvent::SKeyInput& key) {
-    int notches = 0;
-    s32 dx = 0;
-    s32 dy = 0;
-    switch (key.Key) {
-    case KEY_UP:
-    case KEY_KEY_W:
-        notches = 1;
-        break;
-    case KEY_DOWN:
-    case KEY_KEY_S:
-        notches = -1;
-        break;
-    case KEY_LEFT:
-    case KEY_KEY_A:
-        dx = -keyOrbitPixels;
-        break;
-    case KEY_RIGHT:
-    case KEY_KEY_D:
-        dx = keyOrbitPixels;
-        break;
-    case KEY_PRIOR:
-        dy = -keyOrbitPixels;
-        break;
-    case KEY_NEXT:
-        dy = keyOrbitPixels;
-        break;
-    default:
-        return NavAnswer::notMine;
-    }
-    if (lookFromIndex >= 1) {
-        if (notches == 0)
-            return NavAnswer::notMine;
-        wheelView(notches);
-        return NavAnswer::consumed;
-    }
-    if (nav.mode != CameraMode::following || mouseLook || lookAtIndex >= 1)
-        return NavAnswer::notMine;
-    if (notches != 0)
-        wheelView(notches);
-    else
-        dragView(dx, dy);
-    return NavAnswer::consumed;
-}
-
-NavAnswer onKey(const SEvent::SKeyInput& key) {
-    if (!key.PressedDown)
-        return NavAnswer::notMine;
-    cancelFlight();
-    if (findBoxOpen())
-        return handleFindKey(key) ? NavAnswer::consumed : NavAnswer::passedOn;
-    // The solar-system commands wait until the user comes back from the galaxy view.
-    if (galaxyView)
-        return NavAnswer::passedOn;
-    if (isFindKey(key)) {
-        if (mouseLook)
-            toggleMouseLook();
-        openFindBox();
-        return NavAnswer::consumed;
-    }
-    if (!key.Control && key.Key == KEY_KEY_G) {
-        goToSelected();
-        return NavAnswer::consumed;
-    }
-    if (!key.Control && key.Key == KEY_KEY_H) {
-        goHome();
-        return NavAnswer::consumed;
-    }
-    return onMovementKey(key);
-}
-
 } // namespace
-
-NavAnswer handleEscapeKey(const SEvent& event) {
-    if (event.EventType != EET_KEY_INPUT_EVENT || !event.KeyInput.PressedDown ||
-        event.KeyInput.Key != KEY_ESCAPE)
-        return NavAnswer::notMine;
-    cancelFlight();
-    if (!closeTopmost())
-        beginExit();
-    return NavAnswer::consumed;
-}
 
 NavAnswer handleNavigationGui(const SEvent& event) {
     gui::IGUIElement* caller = event.GUIEvent.Caller;
@@ -205,10 +115,8 @@ NavAnswer handleNavigationGui(const SEvent& event) {
     return focus ? NavAnswer::passedOn : NavAnswer::consumed;
 }
 
-NavAnswer handleNavigationInput(const SEvent& event) {
-    if (event.EventType == EET_MOUSE_INPUT_EVENT)
-        return onMouse(event.MouseInput);
-    if (event.EventType == EET_KEY_INPUT_EVENT)
-        return onKey(event.KeyInput);
-    return NavAnswer::notMine;
+MouseAnswer handleNavigationMouse(const SEvent::SMouseInput& mouse) {
+    MouseAnswer answer;
+    answer.answer = onMouse(mouse, answer.clicked);
+    return answer;
 }

@@ -1,8 +1,11 @@
-// The navigation's share of the viewer's event handling: Escape, the mouse on the scene (press,
-// click, drag, wheel), the navigation keys, and the Find field's events.
+// The navigation's share of the viewer's event handling: the mouse on the scene (press, click,
+// drag, wheel) and the Find field's events. Keys reach the navigation through the viewer's
+// command table.
 #pragma once
 
 #include <irrlicht.h>
+
+class GameObject;
 
 // What became of an event offered to the navigation.
 enum class NavAnswer {
@@ -11,12 +14,14 @@ enum class NavAnswer {
     passedOn, // not a command: the handler returns false at once (the engine passes it on)
 };
 
-// Escape (key down): closes the topmost dialog or box, or starts the exit when none is open.
-// Answered before the handler's dialog gate, so it works with a dialog open.
-NavAnswer handleEscapeKey(const irr::SEvent& event);
+struct MouseAnswer {
+    NavAnswer answer = NavAnswer::notMine;
+    // A click on a body: its map object, whose description the viewer shows; else null.
+    GameObject* clicked = nullptr;
+};
 
 // GUI events of the Find field's panel.
 NavAnswer handleNavigationGui(const irr::SEvent& event);
 
-// Mouse and key events when no dialog is open. Any press, key or wheel ends a flight first.
-NavAnswer handleNavigationInput(const irr::SEvent& event);
+// Mouse events when no dialog is open. Any press or wheel ends a flight first.
+MouseAnswer handleNavigationMouse(const irr::SEvent::SMouseInput& mouse);

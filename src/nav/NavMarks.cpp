@@ -1,11 +1,10 @@
 // Selection marker, hover outline, pointer name and hint.
 #include "nav/NavMarks.h"
 
+#include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
-#include "viewer/ObjectLookup.h"
-#include "viewer/ViewerState.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@ double smoothStep(double fraction) {
     return u * u * (3.0 - 2.0 * u);
 }
 
-double angleBetween(const Vec3& a, const Vec3& b) {
+double angleBetween(const Vec3d& a, const Vec3d& b) {
     const double lengths = a.getLength() * b.getLength();
     if (lengths <= 0.0)
         return 0.0;
@@ -17,16 +17,16 @@ double angleBetween(const Vec3& a, const Vec3& b) {
     return std::atan2(a.crossProduct(b).getLength(), a.dotProduct(b));
 }
 
-Vec3 perpendicularTo(const Vec3& v) {
-    const Vec3 axis = std::fabs(v.Y) < 0.9 ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+Vec3d perpendicularTo(const Vec3d& v) {
+    const Vec3d axis = std::fabs(v.Y) < 0.9 ? Vec3d(0, 1, 0) : Vec3d(1, 0, 0);
     return v.crossProduct(axis).normalize();
 }
 
-Vec3 slerpDirection(const Vec3& from, const Vec3& to, double fraction) {
+Vec3d slerpDirection(const Vec3d& from, const Vec3d& to, double fraction) {
     const double angle = angleBetween(from, to);
     if (angle < 1e-12)
         return to;
-    Vec3 axis = from.crossProduct(to);
+    Vec3d axis = from.crossProduct(to);
     if (axis.getLength() < 1e-12)
         axis = perpendicularTo(from);
     axis.normalize();
@@ -36,7 +36,7 @@ Vec3 slerpDirection(const Vec3& from, const Vec3& to, double fraction) {
            axis * (axis.dotProduct(from) * (1.0 - std::cos(a)));
 }
 
-Vec3 limitAngleTo(const Vec3& from, const Vec3& toward, double maxAngle) {
+Vec3d limitAngleTo(const Vec3d& from, const Vec3d& toward, double maxAngle) {
     const double angle = angleBetween(from, toward);
     if (angle <= maxAngle)
         return from;

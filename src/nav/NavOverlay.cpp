@@ -3,12 +3,12 @@
 
 #include "nav/BodyCatalog.h"
 #include "nav/BodyLabels.h"
+#include "nav/CameraRig.h"
 #include "nav/NavMarks.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/TinyBodies.h"
 #include "shell/AppContext.h"
-#include "viewer/ViewerState.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ void NavOverlay::draw() {
     const double seconds = std::clamp(static_cast<u32>(now - lastDrawMs) / 1000.0, 0.0, 0.25);
     lastDrawMs = now;
     const ScreenView view = currentView();
-    if (!galaxyView) {
+    if (!cameraRig.galaxyView) {
         drawBodyLabels(layoutBodyLabels(view, seconds));
         const std::vector<BodyDisc> discs = bodyDiscs(view, riddenBody());
         drawSelectionMarker(view, discs);

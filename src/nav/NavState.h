@@ -17,9 +17,9 @@ struct NavState {
     int target = -1; // the body flown to or followed; -1 while flying to the home view
     FlightPlan plan;
     irr::u32 flightStartMs = 0;
-    Vec3 followDirection{0, 0, -1}; // unit, from the followed body to the camera
-    double followDistance = 1.0;    // distance now, moving towards zoomDistance
-    double zoomDistance = 1.0;      // distance the wheel asked for
+    Vec3d followDirection{0, 0, -1}; // unit, from the followed body to the camera
+    double followDistance = 1.0;     // distance now, moving towards zoomDistance
+    double zoomDistance = 1.0;       // distance the wheel asked for
     // Riding with a body (Camera dialog): the camera's distance ahead of the body's centre
     // along the view, which the wheel and the movement keys change.
     double rideOffset = 0.0;
@@ -31,6 +31,8 @@ struct NavState {
     irr::core::position2d<irr::s32> dragAt;
     int pressBody = -1;
     bool dragging = false;
+
+    bool labelsVisible = false; // the Labels switch: body labels are laid out and drawn
 
     irr::core::stringw hint;
     irr::u32 hintUntilMs = 0;

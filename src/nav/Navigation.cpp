@@ -3,6 +3,7 @@
 
 #include "nav/BodyCatalog.h"
 #include "nav/BodyLabels.h"
+#include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavOverlay.h"
@@ -11,7 +12,6 @@
 #include "nav/ScreenView.h"
 #include "nav/TinyBodies.h"
 #include "shell/AppContext.h"
-#include "viewer/ViewerState.h"
 
 #include <cmath>
 
@@ -19,44 +19,41 @@ using namespace irr;
 
 namespace {
 
-void updateHover() {
-    if (mouseLook || dialogOpen || nav.dragging || !appContext.cursorControl)
+void updateHover(bool dialogOpen) {
+    if (cameraRig.mouseLook || dialogOpen || nav.dragging || !appContext.cursorControl)
         return;
     const core::position2d<s32> cursor = appContext.cursorControl->getPosition();
     const core::dimension2d<u32> screen = appContext.driver->getScreenSize();
     if (cursor.X < 0 || cursor.Y < 0 || cursor.X >= static_cast<s32>(screen.Width) ||
         cursor.Y >= static_cast<s32>(screen.Height) || interfaceAt(cursor))
         return;
-    const std::vector<BodyDisc> discs = bodyDiscs(currentView(), galaxyView ? -1 : riddenBody());
+    const std::vector<BodyDisc> discs =
+        bodyDiscs(currentView(), cameraRig.galaxyView ? -1 : riddenBody());
     nav.hovered = pickBody(discs, static_cast<f32>(cursor.X), static_cast<f32>(cursor.Y));
-    if (nav.hovered >= 0)
-        hoveredObject = bodies()[nav.hovered].object;
 }
 
 } // namespace
 
 void buildNavigation() {
-    resetNavigation();
     buildBodyCatalog();
-    buildNavigationButtons();
     addNavOverlay();
-    if (viewerCamera)
-        placeAtStartupView(viewerCamera);
-    if (distanceText)
-        distanceText->setToolTipText(L"Distance from the camera to the Sun");
+    if (cameraRig.viewerCamera)
+        placeAtStartupView(cameraRig.viewerCamera);
     nav.lastFrameMs = navRealTimeMs();
 }
 
-void updateNavigation() {
+void updateNavigation(bool dialogOpen) {
     nav.hovered = -1;
-    hoveredObject = nullptr;
     runClickedFindChoice();
-    showActiveCameraSpeed();
-    if (viewerCamera && mouseLook)
-        scaleFreeFlightSpeed(viewerCamera);
-    updateHover();
-    if (!galaxyView)
+    updateHover(dialogOpen);
+    if (!cameraRig.galaxyView)
         leaveTinyBodiesOutOfDrawing(currentView());
+}
+
+GameObject* hoveredBodyObject() {
+    return nav.hovered >= 0 && nav.hovered < static_cast<int>(bodies().size())
+               ? bodies()[nav.hovered].object
+               : nullptr;
 }
 
 bool navigationBusy() {
@@ -68,5 +65,6 @@ bool navigationBusy() {
 void resetNavigation() {
     drawTinyBodiesAgain();
     resetNavState();
+    resetCameraRig();
     clearBodyCatalog();
 }

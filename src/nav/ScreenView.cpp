@@ -3,7 +3,6 @@
 
 #include "nav/BodyCatalog.h"
 #include "shell/AppContext.h"
-#include "viewer/ViewerState.h"
 
 #include <cmath>
 
@@ -21,7 +20,7 @@ ScreenView viewOf(const scene::ICameraSceneNode* camera, const core::dimension2d
     core::matrix4 viewMatrix;
     viewMatrix.buildCameraLookAtMatrixLH(eye, camera->getTarget(), camera->getUpVector());
     view.viewProjection = camera->getProjectionMatrix() * viewMatrix;
-    view.eye = toVec3(eye);
+    view.eye = toVec3d(eye);
     view.width = static_cast<f32>(screen.Width);
     view.height = static_cast<f32>(screen.Height);
     view.focalPixels = 0.5 * view.height / std::tan(0.5 * camera->getFOV());
@@ -30,9 +29,9 @@ ScreenView viewOf(const scene::ICameraSceneNode* camera, const core::dimension2d
     return view;
 }
 
-ScreenPoint projectPoint(const ScreenView& view, const Vec3& point) {
+ScreenPoint projectPoint(const ScreenView& view, const Vec3d& point) {
     f32 clip[4];
-    view.viewProjection.transformVect(clip, toVector3df(point));
+    view.viewProjection.transformVect(clip, toFloat(point));
     ScreenPoint result;
     // For a perspective projection w is the depth along the view.
     result.inFront = clip[3] > view.nearValue && clip[3] < view.farValue;
@@ -55,7 +54,7 @@ std::vector<BodyDisc> bodyDiscs(const ScreenView& view, int excluded) {
     const std::vector<Body>& all = bodies();
     discs.reserve(all.size());
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        const Vec3 centre = bodyCentre(all[i]);
+        const Vec3d centre = bodyCentre(all[i]);
         const double radius = bodyRadius(all[i]);
         const ScreenPoint point = projectPoint(view, centre);
         BodyDisc disc;

@@ -12,7 +12,7 @@
 
 struct ScreenView {
     irr::core::matrix4 viewProjection;
-    Vec3 eye;
+    Vec3d eye;
     irr::f32 width = 0;
     irr::f32 height = 0;
     double focalPixels = 1; // pixels per unit of size at unit distance
@@ -28,7 +28,7 @@ struct ScreenPoint {
 ScreenView viewOf(const irr::scene::ICameraSceneNode* camera,
                   const irr::core::dimension2d<irr::u32>& screen);
 
-ScreenPoint projectPoint(const ScreenView& view, const Vec3& point);
+ScreenPoint projectPoint(const ScreenView& view, const Vec3d& point);
 
 // The drawn radius in pixels of a sphere of `radius` at `distance` from the eye; very large when
 // the eye is inside it.

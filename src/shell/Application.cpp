@@ -5,13 +5,14 @@
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
+#include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
 #include "shell/EngineDevice.h"
 #include "shell/GameEventReceiver.h"
 #include "shell/Launch.h"
-#include "shell/Log.h"
 #include "shell/LoadingHeap.h"
+#include "shell/Log.h"
 #include "shell/MainLoop.h"
 #include "shell/PositionsReport.h"
 #include "shell/SettingsFile.h"
@@ -22,7 +23,7 @@
 #include <cstdio>
 
 void shutDownApplication(AppContext& context) {
-    releaseDescriptions();
+    releaseDescriptionTable();
     delete context.map;
     context.map = nullptr;
     // The engine may still log while it closes; it must not reach a deleted receiver.

@@ -174,26 +174,6 @@ int findKeyword(const char* token) {
     return -1;
 }
 
-bool checkBoxTicked(gui::IGUIElement* window, s32 id) {
-    gui::IGUIElement* element = window->getElementFromId(id, true);
-    return element && static_cast<gui::IGUICheckBox*>(element)->isChecked();
-}
-
-s32 comboSelection(gui::IGUIElement* window, s32 id) {
-    gui::IGUIElement* element = window->getElementFromId(id, true);
-    return element ? static_cast<gui::IGUIComboBox*>(element)->getSelected() : -1;
-}
-
-// The text of the selected entry; the driver list holds only the renderers this build has.
-core::stringw comboText(gui::IGUIElement* window, s32 id) {
-    gui::IGUIElement* element = window->getElementFromId(id, true);
-    if (!element)
-        return L"";
-    gui::IGUIComboBox* combo = static_cast<gui::IGUIComboBox*>(element);
-    s32 selected = combo->getSelected();
-    return selected >= 0 ? core::stringw(combo->getItem(static_cast<u32>(selected))) : L"";
-}
-
 } // namespace
 
 void readConfigFile(const char* fileName, AppContext& settings) {
@@ -264,28 +244,7 @@ bool replaceFileContents(const char* fileName, const core::stringc& text) {
     return false;
 }
 
-bool writeConfigFileTo(const char* fileName, gui::IGUIElement* window) {
-    ConfigValues values{};
-    values.direct3d9 = comboText(window, 401) == L"Direct3D 9";
-    // With no listed mode there is no record to save: keep the running size rather than
-    // writing an invalid one.
-    s32 mode = comboSelection(window, 402);
-    VideoModeRecord record{appContext.width, appContext.height,
-                           static_cast<s32>(appContext.bitsPerPixel)};
-    if (mode >= 0 && mode < videoModeCount)
-        record = videoModes[mode];
-    values.width = static_cast<u32>(record.width);
-    values.height = static_cast<u32>(record.height);
-    values.bitsPerPixel = static_cast<u32>(record.depth);
-    values.fullscreen = checkBoxTicked(window, 403);
-    values.antialias = checkBoxTicked(window, 404);
-    values.vsync = checkBoxTicked(window, 405);
-    values.backgroundRendering = checkBoxTicked(window, 406);
-    gui::IGUIElement* bar = window->getElementFromId(407, true);
-    values.screenshotQuality =
-        bar ? static_cast<u32>(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1) : 100;
-    values.maxFps = appContext.maxFps;
-
+bool writeConfigFileTo(const char* fileName, const ConfigValues& values) {
     if (!replaceFileContents(fileName, formatConfigText(values)))
         return false;
     appContext.backgroundRendering = values.backgroundRendering;

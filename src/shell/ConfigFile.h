@@ -36,7 +36,6 @@ irr::core::stringc formatConfigText(const ConfigValues& values);
 // file survives any failure. Returns false (after an "ERROR: " line) when it could not.
 bool replaceFileContents(const char* fileName, const irr::core::stringc& text);
 
-// Saves the settings file from the controls of the Options window (and the running frame cap,
-// which has no control) and, when that worked, applies background rendering and screenshot
-// quality at once. SettingsFile chooses the file.
-bool writeConfigFileTo(const char* fileName, irr::gui::IGUIElement* optionsWindow);
+// Saves the settings file with these values (the Options dialog's) and, when that worked, applies
+// background rendering and screenshot quality at once. SettingsFile chooses the file.
+bool writeConfigFileTo(const char* fileName, const ConfigValues& values);

@@ -4,9 +4,9 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "map/SceneMapFiles.h"
 #include "shell/AppContext.h"
-#include "viewer/EngineAdaptation.h"
-#include "viewer/ViewerSetup.h"
+#include "shell/EngineAdaptation.h"
 
 using namespace irr;
 
@@ -57,7 +57,7 @@ int printPositions(double jdUt, FILE* out) {
     appContext.map = new GameMap();
     if (!mountZipArchive(appContext.fileSystem, "data.dat"))
         fprintf(stderr, "ERROR: Media archive \"data.dat\" could not be opened.\n");
-    for (const char* file : viewerMapFiles)
+    for (const char* file : sceneMapFiles)
         appContext.map->loadMap(file);
     simulationClock().setJdUt(jdUt);
     appContext.smgr->getRootSceneNode()->OnAnimate(appContext.timer->getTime());

@@ -61,11 +61,11 @@ void readSettings(AppContext& settings) {
     logMessage("Settings: none saved yet (\"%s\"), the defaults apply.", userSettings.c_str());
 }
 
-bool saveSettings(irr::gui::IGUIElement* optionsWindow) {
+bool saveSettings(const ConfigValues& values) {
     std::string why;
     if (!makeFolders(parentFolder(userSettings), why)) {
         logMessage("ERROR: Cannot save \"%s\": %s", userSettings.c_str(), why.c_str());
         return false;
     }
-    return writeConfigFileTo(userSettings.c_str(), optionsWindow);
+    return writeConfigFileTo(userSettings.c_str(), values);
 }

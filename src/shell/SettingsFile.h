@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/AppContext.h"
+#include "shell/ConfigFile.h"
 
 #include <irrlicht.h>
 
@@ -20,6 +21,6 @@ const std::string& settingsFile();
 // exists but cannot be read (a folder, no permission) is reported and the defaults file read.
 void readSettings(AppContext& settings);
 
-// Saves the Options window's controls to settingsFile(), creating its folder first. False (after
-// an "ERROR: " line) when the folder or the file could not be written.
-bool saveSettings(irr::gui::IGUIElement* optionsWindow);
+// Saves the values to settingsFile(), creating its folder first. False (after an "ERROR: " line)
+// when the folder or the file could not be written.
+bool saveSettings(const ConfigValues& values);

@@ -1,13 +1,18 @@
 // The Camera window. List position 0 is "- Not used -"; position n is the n-th listed
-// description item, the numbering that lookFromIndex and lookAtIndex keep.
+// description item, the numbering of the camera rig's ride-along choices.
 #include "viewer/CameraDialog.h"
 
 #include "map/MapDescriptions.h"
+#include "map/ObjectLookup.h"
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
-#include "viewer/ObjectLookup.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
+
+gui::IGUIListBox* lookFromList = nullptr;
+gui::IGUIListBox* lookAtList = nullptr;
 
 void openCameraDialog() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
@@ -22,6 +27,7 @@ void openCameraDialog() {
     lookAtList = guienv->addListBox(core::rect<s32>(260, 50, 480, 320), window, -1, true);
     lookFromList->addItem(L"- Not used -");
     lookAtList->addItem(L"- Not used -");
+    const MapDescriptions* descriptions = loadedDescriptions();
     for (s32 i = 0; descriptions && i < descriptions->count; ++i) {
         const MapDescription& item = descriptions->items[i];
         if (!isListedDescription(item))
@@ -30,11 +36,11 @@ void openCameraDialog() {
         lookFromList->addItem(title.c_str());
         lookAtList->addItem(title.c_str());
     }
-    lookFromList->setSelected(lookFromIndex);
-    lookAtList->setSelected(lookAtIndex);
+    lookFromList->setSelected(cameraRig.lookFromIndex);
+    lookAtList->setSelected(cameraRig.lookAtIndex);
     guienv->addButton(core::rect<s32>(300, 355, 380, 380), window, idDialogConfirm, L"OK");
     guienv->addButton(core::rect<s32>(400, 355, 480, 380), window, idDialogCancel, L"Cancel");
-    dialogOpen = true;
+    viewerState.dialogOpen = true;
 }
 
 void handleCameraEvent(const SEvent& event) {
@@ -42,11 +48,10 @@ void handleCameraEvent(const SEvent& event) {
         return;
     gui::IGUIElement* caller = event.GUIEvent.Caller;
     if (caller->getID() == idDialogConfirm && lookFromList && lookAtList) {
-        lookFromIndex = lookFromList->getSelected();
-        lookAtIndex = lookAtList->getSelected();
+        setRideChoices(lookFromList->getSelected(), lookAtList->getSelected());
     }
     lookFromList = nullptr;
     lookAtList = nullptr;
     caller->getParent()->remove();
-    dialogOpen = false;
+    viewerState.dialogOpen = false;
 }

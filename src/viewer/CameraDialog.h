@@ -3,6 +3,10 @@
 
 #include <irrlicht.h>
 
+// The two lists while the dialog is open, else null.
+extern irr::gui::IGUIListBox* lookFromList;
+extern irr::gui::IGUIListBox* lookAtList;
+
 // Opens the modal dialog with both lists showing the current choices.
 void openCameraDialog();
 

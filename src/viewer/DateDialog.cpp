@@ -3,9 +3,10 @@
 
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
+#include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
-#include "viewer/ObjectLookup.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 
 #include <string>
@@ -34,7 +35,7 @@ std::string narrowText(const wchar_t* text) {
 
 void closeDialog(gui::IGUIElement* window) {
     window->remove();
-    dialogOpen = false;
+    viewerState.dialogOpen = false;
 }
 
 // Sets the clock to the typed date and closes the window, or says what is wrong.
@@ -76,7 +77,7 @@ void openDateDialog() {
     guienv->addButton(core::rect<s32>(265, 205, 345, 230), window, idDialogConfirm, L"OK");
     guienv->addButton(core::rect<s32>(365, 205, 445, 230), window, idDialogCancel, L"Cancel");
     guienv->setFocus(edit);
-    dialogOpen = true;
+    viewerState.dialogOpen = true;
 }
 
 void handleDateEvent(const SEvent& event) {

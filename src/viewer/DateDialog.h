@@ -4,12 +4,6 @@
 
 #include <irrlicht.h>
 
-enum DateDialogId : irr::s32 {
-    idDateWindow = 9955,
-    idDateEdit = 931,
-    idDateError = 932,
-};
-
 // Opens the modal dialog with the shown date and time in the text field.
 void openDateDialog();
 

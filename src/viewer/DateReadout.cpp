@@ -4,12 +4,14 @@
 #include "clock/Calendar.h"
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
-#include "viewer/ViewerState.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 using namespace irr;
+
+const char monthNames[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 core::stringc formatSimulatedDate(double jdUt) {
     const CalendarTime t = calendarTimeOf(jdUt + localOffsetSeconds(jdUt) / 86400.0);

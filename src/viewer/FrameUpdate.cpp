@@ -1,18 +1,19 @@
 // updateFrame: what changes on screen from one frame to the next.
 #include "viewer/FrameUpdate.h"
+#include "nav/CameraRig.h"
 
-#include "clock/SimClock.h"
+#include "clock/ClockControls.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "map/ObjectLookup.h"
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/DateReadout.h"
 #include "viewer/DistanceReadout.h"
-#include "viewer/ObjectLookup.h"
 #include "viewer/SystemInfoText.h"
-#include "viewer/TimeControls.h"
 #include "viewer/TimePanel.h"
 #include "viewer/Viewer.h"
+#include "viewer/ViewerPanels.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -34,49 +35,39 @@ void setEmissive(GameObject* object, video::SColor color) {
 
 } // namespace
 
-void restoreCursor() {
-    if (cursorRestoreCountdown > 0) {
-        --cursorRestoreCountdown;
-        if (cursorRestoreCountdown == 0) {
-            cursorRestoreCountdown = -1;
-            appContext.cursorControl->setPosition(savedCursorPos);
-        }
-    }
-}
-
 bool runFades() {
-    if (!fader)
+    if (!viewerState.fader)
         return true;
-    if (!fadeInStarted) {
-        if (!fader->isReady())
+    if (!viewerState.fadeInStarted) {
+        if (!viewerState.fader->isReady())
             return true;
-        fader->fadeIn(fadeDuration);
-        fadeInStarted = true;
+        viewerState.fader->fadeIn(fadeDuration);
+        viewerState.fadeInStarted = true;
     }
-    if (fader->isVisible() && fader->isReady()) {
-        if (exitRequested)
+    if (viewerState.fader->isVisible() && viewerState.fader->isReady()) {
+        if (viewerState.exitRequested)
             return false;
-        fader->setVisible(false);
+        viewerState.fader->setVisible(false);
     }
     return true;
 }
 
 void updateReadouts() {
-    if (galaxyView) {
-        setNarrowText(dateText, "225M-250M years / cycle");
-        setNarrowText(distanceText, "175000 light-years");
+    if (cameraRig.galaxyView) {
+        setNarrowText(viewerState.dateText, "225M-250M years / cycle");
+        setNarrowText(viewerState.distanceText, "175000 light-years");
     } else {
-        setNarrowText(dateText, formatSimulatedDate(simulationClock().jdUt()));
+        setNarrowText(viewerState.dateText, formatSimulatedDate(simulationClock().jdUt()));
         // Without the Sun the scale has no origin: the read-out keeps its last text.
         GameObject* sun = findObjectOnce("Sun_Volume");
-        if (sun && sun->node && viewerCamera) {
-            f32 d = static_cast<f32>(viewerCamera->getAbsolutePosition().getDistanceFrom(
+        if (sun && sun->node && cameraRig.viewerCamera) {
+            f32 d = static_cast<f32>(cameraRig.viewerCamera->getAbsolutePosition().getDistanceFrom(
                 sun->node->getAbsolutePosition()));
-            setNarrowText(distanceText, formatDistance(d));
+            setNarrowText(viewerState.distanceText, formatDistance(d));
         }
     }
-    if (sysInfoText)
-        sysInfoText->setText(formatSystemInformation(querySystemFigures()).c_str());
+    if (viewerState.sysInfoText)
+        viewerState.sysInfoText->setText(formatSystemInformation(querySystemFigures()).c_str());
 }
 
 void updateHoverHighlight() {
@@ -86,32 +77,16 @@ void updateHoverHighlight() {
     const s32 count = map ? map->getObjectCount() : 0;
     for (s32 i = 0; i < count; ++i)
         setEmissive(map->getObject(i), video::SColor(0, 0, 0, 0));
-    updateNavigation();
-}
-
-void followChosenObjects() {
-    if (!viewerCamera)
-        return;
-    if (lookFromIndex >= 1) {
-        GameObject* object = listedObject(lookFromIndex);
-        if (object && object->node)
-            viewerCamera->setPosition(object->node->getAbsolutePosition());
-    }
-    if (lookAtIndex >= 1) {
-        GameObject* object = listedObject(lookAtIndex);
-        if (object && object->node)
-            viewerCamera->setTarget(object->node->getAbsolutePosition());
-    }
+    updateNavigation(viewerState.dialogOpen);
 }
 
 bool updateFrame() {
-    advanceSimulationClock(appContext.timer->getRealTime());
-    restoreCursor();
+    clockControls().advanceToRealTime(appContext.timer->getRealTime());
     if (!runFades())
         return false;
     updateReadouts();
     updateTimePanel();
+    showActiveCameraSpeed();
     updateHoverHighlight();
-    followChosenObjects();
     return true;
 }

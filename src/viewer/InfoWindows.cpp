@@ -3,33 +3,44 @@
 
 #include "map/GameObject.h"
 #include "map/MapDescriptions.h"
+#include "map/ObjectLookup.h"
+#include "nav/Navigation.h"
 #include "shell/AppContext.h"
+#include "viewer/CommandHelp.h"
+#include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
-#include "viewer/ObjectLookup.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
 
 namespace {
 
-void showDescription(const core::stringc& key) {
+// False when the key has no text.
+bool lookUp(const core::stringc& key, core::stringw& title, core::stringw& text) {
+    const MapDescriptions* descriptions = loadedDescriptions();
     if (!descriptions)
-        return;
-    core::stringc title;
-    core::stringc text;
-    descriptions->lookupDescription(key, title, text);
-    if (text.empty())
-        return;
-    showMessageBox(widenText(title).c_str(), widenText(text).c_str());
+        return false;
+    core::stringc narrowTitle;
+    core::stringc narrowText;
+    descriptions->lookupDescription(key, narrowTitle, narrowText);
+    title = widenText(narrowTitle);
+    text = widenText(narrowText);
+    return !text.empty();
+}
+
+void showDescription(const core::stringc& key) {
+    core::stringw title, text;
+    if (lookUp(key, title, text))
+        showMessageBox(title.c_str(), text.c_str());
 }
 
 } // namespace
 
 void toggleSystemInformation() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
-    if (sysInfoText) {
-        sysInfoText->getParent()->remove();
-        sysInfoText = nullptr;
+    if (viewerState.sysInfoText) {
+        viewerState.sysInfoText->getParent()->remove();
+        viewerState.sysInfoText = nullptr;
         return;
     }
     // Between the button bar and the banner, above the camera-speed panel at 800x600, the
@@ -38,17 +49,25 @@ void toggleSystemInformation() {
                                                 L"System Information", nullptr, idSysInfoWindow);
     window->getCloseButton()->remove();
     core::rect<s32> frame = window->getAbsolutePosition();
-    sysInfoText = guienv->addStaticText(
+    viewerState.sysInfoText = guienv->addStaticText(
         L"x", core::rect<s32>(10, 24, frame.getWidth() - 10, frame.getHeight() - 10), false, true,
         window, -1, false);
 }
 
 void showHelp() {
-    showDescription("GUI_Help");
+    core::stringw title, text;
+    if (!lookUp("GUI_Help", title, text))
+        return;
+    // The keys and buttons come from the command table, so Help always tells what they do.
+    text.trim();
+    text += L"\n\n";
+    text += helpKeyList().c_str();
+    text.trim();
+    showMessageBox(title.c_str(), text.c_str());
 }
 
 void showObjectDescription() {
-    showDescriptionOf(hoveredObject);
+    showDescriptionOf(hoveredBodyObject());
 }
 
 void showDescriptionOf(const GameObject* object) {

@@ -2,7 +2,7 @@
 #include "viewer/MessageBox.h"
 
 #include "shell/AppContext.h"
-#include "viewer/EngineAdaptation.h"
+#include "shell/EngineAdaptation.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -14,6 +14,6 @@ gui::IGUIWindow* showMessageBox(const wchar_t* caption, const wchar_t* text) {
     setMessageBoxWidth(skin, textWidth + 92);
     gui::IGUIWindow* box =
         appContext.guienv->addMessageBox(caption, text, true, gui::EMBF_CANCEL, nullptr, -1);
-    dialogOpen = true;
+    viewerState.dialogOpen = true;
     return box;
 }

@@ -4,6 +4,8 @@
 #include "shell/AppContext.h"
 #include "shell/SettingsFile.h"
 #include "shell/UserFolders.h"
+#include "shell/VideoModes.h"
+#include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
 #include "viewer/VideoModeTable.h"
 #include "viewer/ViewerState.h"
@@ -74,6 +76,46 @@ void addControls(gui::IGUIWindow* window, const AppContext& settings) {
     guienv->addButton(core::rect<s32>(400, 300, 480, 325), window, idDialogCancel, L"Cancel");
 }
 
+bool checkBoxTicked(gui::IGUIElement* window, s32 id) {
+    gui::IGUIElement* element = window->getElementFromId(id, false);
+    return element && static_cast<gui::IGUICheckBox*>(element)->isChecked();
+}
+
+// The text of the selected entry; the driver list holds only the renderers this build has.
+core::stringw comboText(gui::IGUIComboBox* combo) {
+    const s32 selected = combo ? combo->getSelected() : -1;
+    return selected >= 0 ? core::stringw(combo->getItem(static_cast<u32>(selected))) : L"";
+}
+
+// What the controls say, as the settings file's values (with the running frame cap, which has
+// no control).
+ConfigValues valuesOf(gui::IGUIElement* window) {
+    ConfigValues values{};
+    auto* driver = static_cast<gui::IGUIComboBox*>(window->getElementFromId(idDriverCombo, false));
+    values.direct3d9 = comboText(driver) == L"Direct3D 9";
+    // With no listed mode there is no record to save: keep the running size rather than
+    // writing an invalid one.
+    auto* modes =
+        static_cast<gui::IGUIComboBox*>(window->getElementFromId(idResolutionCombo, false));
+    const s32 mode = modes ? modes->getSelected() : -1;
+    VideoModeRecord record{appContext.width, appContext.height,
+                           static_cast<s32>(appContext.bitsPerPixel)};
+    if (mode >= 0 && mode < videoModeCount)
+        record = videoModes[mode];
+    values.width = static_cast<u32>(record.width);
+    values.height = static_cast<u32>(record.height);
+    values.bitsPerPixel = static_cast<u32>(record.depth);
+    values.fullscreen = checkBoxTicked(window, idFullscreenCheck);
+    values.antialias = checkBoxTicked(window, idAntialiasCheck);
+    values.vsync = checkBoxTicked(window, idVsyncCheck);
+    values.backgroundRendering = checkBoxTicked(window, idBackgroundCheck);
+    gui::IGUIElement* bar = window->getElementFromId(idQualityScrollBar, false);
+    values.screenshotQuality =
+        bar ? static_cast<u32>(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1) : 100;
+    values.maxFps = appContext.maxFps;
+    return values;
+}
+
 // Saving can fail (a read-only folder); the running settings then stay and the user is told.
 void reportSaveFailure() {
     core::stringw text = L"Error saving settings to\n";
@@ -91,7 +133,7 @@ void openOptionsDialog() {
         core::rect<s32>(138, 130, 636, 470), true, L"Options", nullptr, idOptionsWindow);
     window->getCloseButton()->remove();
     addControls(window, settings);
-    dialogOpen = true;
+    viewerState.dialogOpen = true;
 }
 
 void handleOptionsEvent(const SEvent& event) {
@@ -107,9 +149,9 @@ void handleOptionsEvent(const SEvent& event) {
     }
     if (event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED)
         return;
-    bool saveFailed = caller->getID() == idDialogConfirm && !saveSettings(window);
+    bool saveFailed = caller->getID() == idDialogConfirm && !saveSettings(valuesOf(window));
     window->remove();
-    dialogOpen = false;
+    viewerState.dialogOpen = false;
     if (saveFailed)
         reportSaveFailure();
 }

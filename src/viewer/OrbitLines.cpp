@@ -1,13 +1,14 @@
 // The scene node of the orbit lines and the choice of orbits it draws.
 #include "viewer/OrbitLines.h"
+#include "nav/CameraRig.h"
 
 #include "clock/SampledEphemeris.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "map/ObjectLookup.h"
 #include "objects/OrbitAnimator.h"
 #include "shell/AppContext.h"
-#include "viewer/ObjectLookup.h"
 #include "viewer/OrbitSampler.h"
 #include "viewer/ViewerState.h"
 
@@ -56,7 +57,7 @@ class OrbitLinesNode : public scene::ISceneNode {
     }
 
     void OnRegisterSceneNode() override {
-        if (IsVisible && !galaxyView)
+        if (IsVisible && !cameraRig.galaxyView)
             SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
         ISceneNode::OnRegisterSceneNode();
     }
@@ -90,7 +91,8 @@ class OrbitLinesNode : public scene::ISceneNode {
   private:
     // The carrier of the body the camera rides with, whose moons' orbits are drawn too.
     static scene::ISceneNode* riddenBodyCarrier() {
-        GameObject* ridden = lookFromIndex >= 1 ? listedObject(lookFromIndex) : nullptr;
+        GameObject* ridden =
+            cameraRig.lookFromIndex >= 1 ? listedObject(cameraRig.lookFromIndex) : nullptr;
         return ridden && ridden->node ? ridden->node->getParent() : nullptr;
     }
 

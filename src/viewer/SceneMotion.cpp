@@ -78,6 +78,6 @@ void forgetSceneMotion() {
 }
 
 bool viewerBusy() {
-    return (fader && fader->isVisible()) || cursorRestoreCountdown > 0 || screenshotPending ||
+    return (viewerState.fader && viewerState.fader->isVisible()) || viewerState.screenshotPending ||
            navigationBusy();
 }

@@ -10,6 +10,6 @@ double measureSceneMotion(double realSeconds);
 // Forgets the last measurement (a jump of the camera or the view is no motion to pace).
 void forgetSceneMotion();
 
-// A fade, a pending screenshot or cursor restore, or the navigation at work (a flight, a drag, a
+// A fade, a pending screenshot, or the navigation at work (a flight, a drag, a
 // zoom, labels fading): frames the viewer needs at full rate.
 bool viewerBusy();

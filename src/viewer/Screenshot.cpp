@@ -18,7 +18,7 @@
 using namespace irr;
 
 void requestScreenshot() {
-    screenshotPending = true;
+    viewerState.screenshotPending = true;
 }
 
 bool writeScreenshotImage(AppContext& context, video::IImage* image,
@@ -53,7 +53,7 @@ bool prepareFolder(AppContext& context, std::string& folder) {
 bool saveScreenshot(AppContext& context, core::stringc& fileName) {
     std::string folder;
     bool ready = prepareFolder(context, folder);
-    std::wstring readout = dateText ? dateText->getText() : L"";
+    std::wstring readout = viewerState.dateText ? viewerState.dateText->getText() : L"";
     std::string stem = screenshotStem(readout, std::time(nullptr));
     bool created = false;
     std::string why;
@@ -86,9 +86,9 @@ core::stringw screenshotReport(bool saved, const core::stringc& fileName) {
 
 void finishFrame() {
     takeStartupPictureWhenReady();
-    if (!screenshotPending)
+    if (!viewerState.screenshotPending)
         return;
-    screenshotPending = false;
+    viewerState.screenshotPending = false;
     core::stringc fileName;
     bool saved = saveScreenshot(appContext, fileName);
     showMessageBox(L"Screenshot", screenshotReport(saved, fileName).c_str());

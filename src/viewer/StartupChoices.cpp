@@ -1,11 +1,12 @@
 // Command-line choices applied to the running viewer.
 #include "viewer/StartupChoices.h"
+#include "nav/CameraRig.h"
 
 #include "map/MapDescriptions.h"
+#include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
 #include "viewer/FrameCapture.h"
-#include "viewer/ObjectLookup.h"
 #include "viewer/ViewerState.h"
 
 #include <cstdio>
@@ -44,8 +45,7 @@ bool chooseCameraTitles(const std::string& lookFrom, const std::string& lookAt) 
     s32 from = 0, at = 0;
     if (!resolveTitle("--look-from", lookFrom, from) || !resolveTitle("--look-at", lookAt, at))
         return false;
-    lookFromIndex = from;
-    lookAtIndex = at;
+    setRideChoices(from, at);
     return true;
 }
 
@@ -56,7 +56,8 @@ void requestStartupPicture(const std::string& file) {
 
 void takeStartupPictureWhenReady() {
     // The start-up view is complete once the fade-in has run and the fader is hidden.
-    if (pictureFile.empty() || !fadeInStarted || (fader && fader->isVisible()))
+    if (pictureFile.empty() || !viewerState.fadeInStarted ||
+        (viewerState.fader && viewerState.fader->isVisible()))
         return;
     video::IImage* image = captureDrawnFrame(appContext.driver);
     pictureWritten = image && appContext.driver->writeImageToFile(image, pictureFile.c_str(),

@@ -1,9 +1,9 @@
 // Gathering and formatting the System Information figures.
 #include "viewer/SystemInfoText.h"
 
+#include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
-#include "viewer/EngineAdaptation.h"
-#include "viewer/ObjectLookup.h"
+#include "shell/EngineAdaptation.h"
 
 #include <cwchar>
 

@@ -1,12 +1,15 @@
 // Layout and per-frame state of the time panel and the time buttons. W and H are the window
 // size, M = H / 2 the middle of the side columns.
 #include "viewer/TimePanel.h"
+#include "nav/CameraRig.h"
 
-#include "clock/SimClock.h"
+#include "clock/ClockControls.h"
 #include "shell/AppContext.h"
 #include "viewer/CellFont.h"
+#include "viewer/Commands.h"
 #include "viewer/DateReadout.h"
-#include "viewer/TimeControls.h"
+#include "viewer/ElementIds.h"
+#include "viewer/ViewerPanels.h"
 #include "viewer/ViewerState.h"
 
 #include <cmath>
@@ -16,22 +19,16 @@ using namespace irr;
 namespace {
 
 struct TimeButtonSpec {
-    s32 id;
-    const wchar_t* label;
-    const wchar_t* tip;
+    const char* command;
     s32 top; // relative to M; every one is 20 pixels high
 };
 
 const TimeButtonSpec extraButtons[] = {
-    {idPauseButton, L"P", L"Pause or resume (key P)", 81},
-    {idReverseButton, L"R", L"Run time backwards or forwards again (key R)", 105},
-    {idNowButton, L"N", L"Back to now (key N)", 129},
-    {idDateButton, L"T", L"Set the date and time (key T)", 153},
-};
+    {"time.pause", 81}, {"time.reverse", 105}, {"time.now", 129}, {"time.date", 153}};
 
-const wchar_t* const speedTips[5] = {L"1 minute per second (key 1)", L"1 hour per second (key 2)",
-                                     L"1 day per second (key 3)", L"1 week per second (key 4)",
-                                     L"30 days per second (key 5)"};
+// The speed buttons, in the order of the clock controls' speed steps.
+const char* const speedCommands[ClockControls::stepCount] = {"time.minute", "time.hour", "time.day",
+                                                             "time.week", "time.month"};
 
 // The engine draws a pressed button hardly different from a raised one; an amber wash over the
 // button (its "pressed image") marks the active speed, the pause and the reverse direction.
@@ -86,14 +83,14 @@ void buildTimePanel() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
     guienv->addImage(appContext.driver->getTexture("media_gui/gui_panel_time.png"),
                      core::position2d<s32>(w - 266, h - 56), true, nullptr, -1, nullptr);
-    dateText = guienv->addStaticText(L"x", core::rect<s32>(w - 224, h - 36, w - 10, h - 8), false,
-                                     false, nullptr, -1, false);
+    viewerState.dateText = guienv->addStaticText(
+        L"x", core::rect<s32>(w - 224, h - 36, w - 10, h - 8), false, false, nullptr, -1, false);
     if (gui::IGUIFont* font = guienv->getFont("media_fonts/SansSerif_14px.xml")) {
         std::vector<core::stringw> months;
         for (const char* month : monthNames)
             months.push_back(core::stringw(month));
         CellFont* cells = new CellFont(font, months);
-        dateText->setOverrideFont(cells);
+        viewerState.dateText->setOverrideFont(cells);
         cells->drop();
     }
     gui::IGUIFont* small = guienv->getFont("media_fonts/SegoeUI_10px_bold.xml");
@@ -111,30 +108,28 @@ void buildTimeButtons() {
     const s32 m = appContext.height / 2;
     gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/Impact_11px.xml");
     for (const TimeButtonSpec& spec : extraButtons) {
-        gui::IGUIButton* button = appContext.guienv->addButton(
-            core::rect<s32>(w - 30, m + spec.top, w - 10, m + spec.top + 20), nullptr, spec.id,
-            spec.label, spec.tip);
+        gui::IGUIButton* button = addCommandButton(
+            spec.command, core::rect<s32>(w - 30, m + spec.top, w - 10, m + spec.top + 20), true);
         if (font)
             button->setOverrideFont(font);
         markWhenPressed(button);
     }
-    for (s32 i = 0; i < 5; ++i) {
-        gui::IGUIElement* button = panelElement(idTimeButton1 + i);
-        if (button && button->getType() == gui::EGUIET_BUTTON) {
-            button->setToolTipText(speedTips[i]);
+    for (const char* name : speedCommands) {
+        gui::IGUIElement* button = panelElement(commandButtonId(name));
+        if (button && button->getType() == gui::EGUIET_BUTTON)
             markWhenPressed(static_cast<gui::IGUIButton*>(button));
-        }
     }
 }
 
 void updateTimePanel() {
     const SimClock& clock = simulationClock();
-    const bool shown = !galaxyView;
+    const bool shown = !cameraRig.galaxyView;
     setCaption(idTimeZoneText, shown ? formatLocalZone(clock.jdUt()) : core::stringc(""));
     setCaption(idTimeStateText, shown ? formatClockState(clock) : core::stringc(""));
-    const double speed = clockSpeed();
-    for (s32 i = 0; i < 5; ++i)
-        setPressed(idTimeButton1 + i, speed == clockSpeeds[i]);
-    setPressed(idPauseButton, clockPaused());
-    setPressed(idReverseButton, clockBackwards());
+    const ClockControls& controls = clockControls();
+    for (s32 i = 0; i < ClockControls::stepCount; ++i)
+        setPressed(commandButtonId(speedCommands[i]),
+                   controls.speed() == ClockControls::speedSteps[i]);
+    setPressed(commandButtonId("time.pause"), controls.paused());
+    setPressed(commandButtonId("time.reverse"), controls.backwards());
 }

@@ -4,11 +4,6 @@
 
 #include <irrlicht.h>
 
-enum TimePanelId : irr::s32 {
-    idTimeZoneText = 933,
-    idTimeStateText = 934,
-};
-
 // The panel image, the date read-out (in dateText) and the two captions above it.
 void buildTimePanel();
 

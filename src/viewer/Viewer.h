@@ -11,5 +11,6 @@ bool updateFrame();
 // screenshot that the Screenshot command asked for.
 void finishFrame();
 
-// Frees the description table at shutdown.
-void releaseDescriptions();
+// Every owner's state back to its start: the viewer's own, the navigation's with the camera rig,
+// the clock's controls, the description table and the kept look-ups (start-up, and each test).
+void resetForStartup();

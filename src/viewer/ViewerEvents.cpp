@@ -2,60 +2,27 @@
 // gives a result ends it; a consumed event (true) reaches neither the GUI nor the camera.
 #include "viewer/ViewerEvents.h"
 
+#include "nav/CameraRig.h"
+#include "nav/FindBox.h"
+#include "nav/NavCamera.h"
 #include "nav/NavEvents.h"
-#include "nav/NavPanel.h"
 #include "shell/AppContext.h"
-#include "viewer/CameraDialog.h"
-#include "viewer/DateDialog.h"
+#include "viewer/Commands.h"
+#include "viewer/Dialogs.h"
+#include "viewer/EscapeOrder.h"
 #include "viewer/InfoWindows.h"
-#include "viewer/OptionsDialog.h"
-#include "viewer/Screenshot.h"
-#include "viewer/ViewerCommands.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
 
 namespace {
 
-// The commands of the main panel buttons that are not keys; false for other IDs.
-bool runPanelButton(s32 id) {
-    switch (id) {
-    case idExitButton:
-        beginExit();
-        return true;
-    case idHelpButton:
-        showHelp();
-        return true;
-    case idCameraButton:
-        openCameraDialog();
-        return true;
-    case idLabelsButton:
-        toggleLabels();
-        return true;
-    case idSysInfoButton:
-        toggleSystemInformation();
-        return true;
-    case idOptionsButton:
-        openOptionsDialog();
-        return true;
-    case idGalaxyButton:
-        toggleGalaxyView();
-        return true;
-    case idScreenshotButton:
-        requestScreenshot();
-        return true;
-    default:
-        return runNavigationButton(id);
-    }
-}
-
-// A clicked main panel button would keep the keyboard focus, and the engine's buttons click
+// A clicked command button would keep the keyboard focus, and the engine's buttons click
 // themselves on Space and Return, keys that the handler passes on. Dropping the focus keeps
 // Space a pure mouse look toggle.
-void releasePanelFocus(gui::IGUIElement* button) {
-    gui::IGUIEnvironment* guienv = appContext.guienv;
-    if (button->getParent() == guienv->getRootGUIElement())
-        guienv->removeFocus(button);
+void releaseButtonFocus(gui::IGUIElement* button) {
+    if (appContext.guienv->getFocus() == button)
+        appContext.guienv->removeFocus(button);
 }
 
 bool answered(NavAnswer answer, bool& result) {
@@ -70,54 +37,88 @@ bool dialogEventResult(const SEvent& event) {
            event.GUIEvent.EventType != gui::EGET_ELEMENT_FOCUSED;
 }
 
-} // namespace
-
-bool handleViewerEvent(const SEvent& event) {
-    bool keyPending = false;
-    EKEY_CODE pendingKey = KEY_KEY_CODES_COUNT;
-    if (event.EventType == EET_GUI_EVENT) {
-        gui::IGUIElement* caller = event.GUIEvent.Caller;
-        if (event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED && caller) {
-            releasePanelFocus(caller);
-            if (runPanelButton(caller->getID()))
-                return true;
-            keyPending = keyForButton(caller->getID(), pendingKey);
-        }
-        gui::IGUIElement* parent = caller ? caller->getParent() : nullptr;
-        if (parent && parent->getID() == idOptionsWindow) {
-            handleOptionsEvent(event);
-            return dialogEventResult(event);
-        }
-        if (parent && parent->getID() == idCameraWindow) {
-            handleCameraEvent(event);
-            return dialogEventResult(event);
-        }
-        if (parent && parent->getID() == idDateWindow) {
-            handleDateEvent(event);
-            return dialogEventResult(event);
-        }
-        if (event.GUIEvent.EventType == gui::EGET_MESSAGEBOX_CANCEL) {
-            dialogOpen = false;
+// Command buttons, the dialogs' controls and the message box's Close; false when the event is
+// none of these.
+bool handleGuiEvent(const SEvent& event, bool& result) {
+    gui::IGUIElement* caller = event.GUIEvent.Caller;
+    if (event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED && caller) {
+        if (const Command* command = commandOfButton(caller->getID())) {
+            releaseButtonFocus(caller);
+            command->run();
+            result = true;
             return true;
         }
     }
-    bool result = false;
-    if (event.EventType == EET_GUI_EVENT && answered(handleNavigationGui(event), result))
-        return result;
-    if (answered(handleEscapeKey(event), result))
-        return result;
-    if (dialogOpen)
-        return false;
-    if (answered(handleNavigationInput(event), result))
-        return result;
-    switch (event.EventType) {
-    case EET_MOUSE_INPUT_EVENT:
-        return false;
-    case EET_KEY_INPUT_EVENT:
-        return event.KeyInput.PressedDown && runKeyCommand(event.KeyInput.Key);
-    case EET_GUI_EVENT:
-        return keyPending && runKeyCommand(pendingKey);
-    default:
-        return false;
+    if (const DialogKind* dialog = dialogHolding(caller)) {
+        dialog->handleEvent(event);
+        result = dialogEventResult(event);
+        return true;
     }
+    if (event.GUIEvent.EventType == gui::EGET_MESSAGEBOX_CANCEL) {
+        viewerState.dialogOpen = false;
+        result = true;
+        return true;
+    }
+    return answered(handleNavigationGui(event), result);
+}
+
+// Escape (key down), answered before the dialog gate so that it works with a dialog open: closes
+// the topmost dialog or box, or runs its command (the exit) when none is open.
+bool handleEscape(const SEvent::SKeyInput& key) {
+    if (!key.PressedDown || key.Key != KEY_ESCAPE)
+        return false;
+    cancelFlight();
+    if (!closeTopmost())
+        commandOfKey(key)->run();
+    return true;
+}
+
+// A key when no dialog is open: the Find field's while it is open, else its command's. Any key
+// ends a flight first; the solar-system commands wait until the user comes back from the galaxy
+// view.
+bool handleKeyDown(const SEvent::SKeyInput& key) {
+    cancelFlight();
+    if (findBoxOpen())
+        return handleFindKey(key);
+    if (cameraRig.galaxyView)
+        return false;
+    const Command* command = commandOfKey(key);
+    if (!command)
+        return false;
+    command->run();
+    return !command->passOn;
+}
+
+bool handleMouse(const SEvent::SMouseInput& mouse) {
+    const MouseAnswer answer = handleNavigationMouse(mouse);
+    if (answer.clicked)
+        showDescriptionOf(answer.clicked);
+    return answer.answer == NavAnswer::consumed;
+}
+
+} // namespace
+
+bool handleViewerEvent(const SEvent& event) {
+    bool result = false;
+    if (event.EventType == EET_GUI_EVENT && handleGuiEvent(event, result))
+        return result;
+    if (event.EventType == EET_KEY_INPUT_EVENT) {
+        const SEvent::SKeyInput& key = event.KeyInput;
+        // A key let go always ends its movement, even once a dialog opened over it.
+        if (!key.PressedDown) {
+            const Command* command = commandOfKey(key);
+            if (command && command->release)
+                command->release();
+            return false;
+        }
+        if (handleEscape(key))
+            return true;
+    }
+    if (viewerState.dialogOpen)
+        return false;
+    if (event.EventType == EET_MOUSE_INPUT_EVENT)
+        return handleMouse(event.MouseInput);
+    if (event.EventType == EET_KEY_INPUT_EVENT)
+        return handleKeyDown(event.KeyInput);
+    return false;
 }

@@ -2,8 +2,10 @@
 // are centred vertically on M = H / 2.
 #include "viewer/ViewerPanels.h"
 
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
-#include "viewer/EngineAdaptation.h"
+#include "shell/EngineAdaptation.h"
+#include "viewer/CommandHelp.h"
 #include "viewer/TimePanel.h"
 #include "viewer/ViewerState.h"
 
@@ -12,11 +14,27 @@ using namespace irr;
 namespace {
 
 struct ButtonSpec {
-    const wchar_t* text;
-    s32 id;
+    const char* command;
     s32 left, top, right, bottom;
     bool pushButton;
 };
+
+// Holds the navigation buttons as an extension of the button bar: it spans from the window's left
+// edge, so that a resized window keeps them beside the bar, and is never hit itself, so that the
+// bar's buttons under it still take their clicks.
+class ButtonStrip : public gui::IGUIElement {
+  public:
+    ButtonStrip(gui::IGUIEnvironment* environment, const core::rect<s32>& area)
+        : gui::IGUIElement(gui::EGUIET_ELEMENT, environment, environment->getRootGUIElement(), -1,
+                           area) {
+        setTabStop(false);
+    }
+    bool isPointInside(const core::position2d<s32>&) const override { return false; }
+};
+
+// The camera speed buttons, in the order of the rig's speed steps.
+const char* const cameraSpeedCommands[cameraSpeedCount] = {"camera.slow", "camera.medium",
+                                                           "camera.fast"};
 
 void addPanelImage(const char* file, s32 x, s32 y) {
     video::ITexture* texture = appContext.driver->getTexture(file);
@@ -27,10 +45,12 @@ gui::IGUIStaticText* addReadout(const core::rect<s32>& area) {
     return appContext.guienv->addStaticText(L"x", area, false, true, nullptr, -1, false);
 }
 
-gui::IGUIButton* addButton(const ButtonSpec& spec, s32 offsetY) {
-    gui::IGUIButton* button = appContext.guienv->addButton(
-        core::rect<s32>(spec.left, spec.top + offsetY, spec.right, spec.bottom + offsetY), nullptr,
-        spec.id, spec.text, nullptr);
+gui::IGUIButton* addButton(const ButtonSpec& spec, s32 offsetY, bool toolTip = false,
+                           gui::IGUIElement* parent = nullptr) {
+    gui::IGUIButton* button = addCommandButton(
+        spec.command,
+        core::rect<s32>(spec.left, spec.top + offsetY, spec.right, spec.bottom + offsetY), toolTip,
+        parent);
     if (spec.pushButton)
         button->setIsPushButton(true);
     return button;
@@ -42,11 +62,12 @@ void buildReadoutPanels() {
     const s32 w = appContext.width;
     const s32 h = appContext.height;
     addPanelImage("media_gui/gui_panel_distance.png", 10, h - 40);
-    distanceText = addReadout(core::rect<s32>(52, h - 36, 264, h - 10));
+    viewerState.distanceText = addReadout(core::rect<s32>(52, h - 36, 264, h - 10));
     buildTimePanel();
     addPanelImage("media_gui/gui_banner.png", w - 266, 10);
     gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/SansSerif_14px.xml");
-    distanceText->setOverrideFont(font);
+    viewerState.distanceText->setOverrideFont(font);
+    viewerState.distanceText->setToolTipText(L"Distance from the camera to the Sun");
 }
 
 void styleSkin() {
@@ -69,16 +90,20 @@ void styleSkin() {
 
 void buildButtonBar() {
     static const ButtonSpec buttons[] = {
-        {L"Exit", idExitButton, 6, 4, 86, 23, false},
-        {L"Help", idHelpButton, 6, 26, 86, 45, false},
-        {L"Options", idOptionsButton, 90, 4, 170, 23, false},
-        {L"SysInfo", idSysInfoButton, 90, 26, 170, 45, true},
-        {L"Labels", idLabelsButton, 174, 4, 254, 23, true},
-        {L"Camera", idCameraButton, 174, 26, 254, 45, false},
-        {L"Screenshot", idScreenshotButton, 258, 4, 338, 23, false},
-        {L"Galaxy", idGalaxyButton, 258, 26, 338, 45, true}};
+        {"app.exit", 6, 4, 86, 23, false},          {"app.help", 6, 26, 86, 45, false},
+        {"app.options", 90, 4, 170, 23, false},     {"app.sysinfo", 90, 26, 170, 45, true},
+        {"view.labels", 174, 4, 254, 23, true},     {"camera.dialog", 174, 26, 254, 45, false},
+        {"app.screenshot", 258, 4, 338, 23, false}, {"view.galaxy", 258, 26, 338, 45, true}};
     for (const ButtonSpec& spec : buttons)
         addButton(spec, 0);
+    // The navigation's buttons, in a fifth and sixth column right of the bar.
+    static const ButtonSpec navigation[] = {{"find.open", 342, 4, 422, 23, false},
+                                            {"camera.goto", 342, 26, 422, 45, false},
+                                            {"camera.home", 426, 4, 506, 23, false}};
+    ButtonStrip* strip = new ButtonStrip(appContext.guienv, core::rect<s32>(0, 0, 510, 48));
+    strip->drop(); // the root holds it
+    for (const ButtonSpec& spec : navigation)
+        addButton(spec, 0, true, strip);
 }
 
 void buildSideControls() {
@@ -86,23 +111,40 @@ void buildSideControls() {
     const s32 m = appContext.height / 2;
     gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/Impact_11px.xml");
     // Rectangles relative to M.
-    static const ButtonSpec cameraSpeeds[] = {{L"Z", idCameraSpeedZ, 10, -82, 30, -60, false},
-                                              {L"X", idCameraSpeedX, 10, -55, 30, -13, false},
-                                              {L"C", idCameraSpeedC, 10, -8, 30, 75, false}};
+    static const ButtonSpec cameraSpeeds[] = {{"camera.slow", 10, -82, 30, -60, false},
+                                              {"camera.medium", 10, -55, 30, -13, false},
+                                              {"camera.fast", 10, -8, 30, 75, false}};
     addPanelImage("media_gui/gui_panel_speedcontrols.png", 4, m - 130);
     for (const ButtonSpec& spec : cameraSpeeds)
         addButton(spec, m)->setOverrideFont(font);
 
-    static const ButtonSpec timeSpeeds[] = {{L"1", idTimeButton1, -30, -82, -10, -60, false},
-                                            {L"2", idTimeButton1 + 1, -30, -55, -10, -33, false},
-                                            {L"3", idTimeButton1 + 2, -30, -28, -10, -6, false},
-                                            {L"4", idTimeButton1 + 3, -30, -1, -10, 31, false},
-                                            {L"5", idTimeButton5, -30, 36, -10, 75, false}};
+    static const ButtonSpec timeSpeeds[] = {{"time.minute", -30, -82, -10, -60, false},
+                                            {"time.hour", -30, -55, -10, -33, false},
+                                            {"time.day", -30, -28, -10, -6, false},
+                                            {"time.week", -30, -1, -10, 31, false},
+                                            {"time.month", -30, 36, -10, 75, false}};
     addPanelImage("media_gui/gui_panel_timecontrols.png", w - 36, m - 130);
     for (ButtonSpec spec : timeSpeeds) {
         spec.left += w;
         spec.right += w;
-        addButton(spec, m)->setOverrideFont(font);
+        addButton(spec, m, true)->setOverrideFont(font);
     }
     buildTimeButtons();
+}
+
+gui::IGUIButton* addCommandButton(const char* name, const core::rect<s32>& area, bool toolTip,
+                                  gui::IGUIElement* parent) {
+    const Command& command = *commandNamed(name);
+    return appContext.guienv->addButton(area, parent, commandButtonId(name), command.button,
+                                        toolTip ? commandToolTip(command).c_str() : nullptr);
+}
+
+void showActiveCameraSpeed() {
+    gui::IGUIElement* root = appContext.guienv->getRootGUIElement();
+    for (int step = 0; step < cameraSpeedCount; ++step) {
+        gui::IGUIElement* element =
+            root->getElementFromId(commandButtonId(cameraSpeedCommands[step]), false);
+        if (element && element->getType() == gui::EGUIET_BUTTON)
+            static_cast<gui::IGUIButton*>(element)->setPressed(cameraRig.speedStep == step);
+    }
 }

@@ -1,5 +1,6 @@
 // Interface anchoring and window size following.
 #include "viewer/WindowLayout.h"
+#include "nav/CameraRig.h"
 
 #include "shell/AppContext.h"
 #include "viewer/ViewerState.h"
@@ -59,8 +60,8 @@ bool followWindowSize() {
         return false;
     // The camera built for a new time speed takes the aspect of the moment; keep them all right.
     const f32 aspect = static_cast<f32>(size.Width) / static_cast<f32>(size.Height);
-    fitAspect(viewerCamera, aspect);
-    fitAspect(galaxyCamera, aspect);
+    fitAspect(cameraRig.viewerCamera, aspect);
+    fitAspect(cameraRig.galaxyCamera, aspect);
     const s32 w = static_cast<s32>(size.Width), h = static_cast<s32>(size.Height);
     if (w == appContext.width && h == appContext.height)
         return false;

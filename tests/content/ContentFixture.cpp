@@ -4,8 +4,8 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "map/SceneMapFiles.h"
 #include "shell/AppContext.h"
-#include "viewer/ViewerSetup.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ void ContentTest::SetUpTestSuite() {
     loadLog = TestEngine::captureLog([&] {
         appContext.fileSystem->changeWorkingDirectoryTo(runtime.c_str());
         appContext.fileSystem->addFileArchive("data.dat", true, false);
-        for (const char* file : viewerMapFiles)
+        for (const char* file : sceneMapFiles)
             appContext.map->loadMap(file);
         descriptions->loadDescriptions("maps/_descriptions.xml");
     });

@@ -5,10 +5,10 @@
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "map/GameObject.h"
+#include "nav/LabelStyle.h"
 #include "objects/OrbitAnimator.h"
 #include "shell/PositionsReport.h"
 #include "support/PyEphem.h"
-#include "viewer/LabelStyle.h"
 
 #include <gtest/gtest.h>
 

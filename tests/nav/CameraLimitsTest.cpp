@@ -46,11 +46,11 @@ TEST(CameraLimits, WheelZoomsInEvenRatioStepsWithinTheLimits) {
 }
 
 TEST(CameraLimits, FarthestAlongStaysInsideTheScene) {
-    const Vec3 sun(0, 0, 0);
-    EXPECT_NEAR(farthestAlong(Vec3(3000, 0, 0), Vec3(1, 0, 0), sun, 7000), 4000, 1e-9);
-    EXPECT_NEAR(farthestAlong(Vec3(3000, 0, 0), Vec3(-1, 0, 0), sun, 7000), 10000, 1e-9);
-    EXPECT_NEAR(farthestAlong(Vec3(0, 0, 0), Vec3(0, 1, 0), sun, 7000), 7000, 1e-9);
-    EXPECT_EQ(farthestAlong(Vec3(8000, 0, 0), Vec3(1, 0, 0), sun, 7000), 0.0);
+    const Vec3d sun(0, 0, 0);
+    EXPECT_NEAR(farthestAlong(Vec3d(3000, 0, 0), Vec3d(1, 0, 0), sun, 7000), 4000, 1e-9);
+    EXPECT_NEAR(farthestAlong(Vec3d(3000, 0, 0), Vec3d(-1, 0, 0), sun, 7000), 10000, 1e-9);
+    EXPECT_NEAR(farthestAlong(Vec3d(0, 0, 0), Vec3d(0, 1, 0), sun, 7000), 7000, 1e-9);
+    EXPECT_EQ(farthestAlong(Vec3d(8000, 0, 0), Vec3d(1, 0, 0), sun, 7000), 0.0);
 }
 
 TEST(CameraLimits, FreeFlightIsFastInEmptySpaceAndSlowNearABody) {
@@ -62,20 +62,20 @@ TEST(CameraLimits, FreeFlightIsFastInEmptySpaceAndSlowNearABody) {
 }
 
 TEST(CameraLimits, TheCameraNeverEntersABodyNorLeavesTheScene) {
-    const std::vector<BodySphere> bodies = {{Vec3(0, 0, 0), 50.0}, {Vec3(400, 0, 0), 8.0}};
-    const Vec3 sun(0, 0, 0);
+    const std::vector<BodySphere> bodies = {{Vec3d(0, 0, 0), 50.0}, {Vec3d(400, 0, 0), 8.0}};
+    const Vec3d sun(0, 0, 0);
     struct Case {
-        Vec3 point;
-        Vec3 expected;
+        Vec3d point;
+        Vec3d expected;
     } cases[] = {
-        {Vec3(10, 0, 0), Vec3(52.5, 0, 0)},   // inside the Sun: out along the same line
-        {Vec3(405, 0, 0), Vec3(408.4, 0, 0)}, // inside the planet
-        {Vec3(200, 0, 0), Vec3(200, 0, 0)},   // empty space: unchanged
-        {Vec3(0, 9000, 0), Vec3(0, 7000, 0)}, // beyond the scene: back to its edge
+        {Vec3d(10, 0, 0), Vec3d(52.5, 0, 0)},   // inside the Sun: out along the same line
+        {Vec3d(405, 0, 0), Vec3d(408.4, 0, 0)}, // inside the planet
+        {Vec3d(200, 0, 0), Vec3d(200, 0, 0)},   // empty space: unchanged
+        {Vec3d(0, 9000, 0), Vec3d(0, 7000, 0)}, // beyond the scene: back to its edge
     };
     for (const Case& c : cases) {
-        const Vec3 kept = keepOutsideBodies(c.point, bodies, sun);
+        const Vec3d kept = keepOutsideBodies(c.point, bodies, sun);
         EXPECT_LT(kept.getDistanceFrom(c.expected), 1e-9) << c.point.X << "," << c.point.Y;
     }
-    EXPECT_NEAR(nearestSurfaceDistance(Vec3(300, 0, 0), bodies), 92.0, 1e-9);
+    EXPECT_NEAR(nearestSurfaceDistance(Vec3d(300, 0, 0), bodies), 92.0, 1e-9);
 }

@@ -1,12 +1,15 @@
 // Find in the running viewer: opening, narrowing as one types, choosing, going there, and bad
 // input.
+#include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
+#include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavFixture.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
 #include "support/UserInput.h"
+#include "viewer/Commands.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +75,9 @@ TEST_F(NavTest, CtrlFOrTheButtonOpenFindAndUpDownChoose) {
     }
     pressKey(KEY_RETURN);
     EXPECT_EQ(nav.selected, bodyIndex("Moon")); // "help" is the Moon's item
-    clickId(idFindButton);
+    clickId(commandButtonId("find.open"));
     EXPECT_TRUE(findBoxOpen());
-    clickId(idFindButton);
+    clickId(commandButtonId("find.open"));
     EXPECT_FALSE(findBoxOpen());
 }
 
@@ -92,7 +95,7 @@ TEST_F(NavTest, ANameClickedInTheListIsFlownTo) {
 }
 
 TEST_F(NavTest, NoMatchSaysSoAndChangesNothing) {
-    const core::vector3df before = viewerCamera->getPosition();
+    const core::vector3df before = cameraRig.viewerCamera->getPosition();
     postTyped(L'/');
     typeText(L"xyz");
     EXPECT_TRUE(findResults().empty());
@@ -102,7 +105,7 @@ TEST_F(NavTest, NoMatchSaysSoAndChangesNothing) {
     EXPECT_EQ(nav.selected, -1);
     EXPECT_EQ(nav.mode, CameraMode::free);
     frame();
-    EXPECT_EQ(viewerCamera->getPosition(), before);
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), before);
 }
 
 TEST_F(NavTest, TextLongerThanTheFieldAndNonAsciiKeysAreHandled) {
@@ -125,9 +128,9 @@ TEST_F(NavTest, KeysTypedIntoFindRunNoCommands) {
     postTyped(L'/');
     typeText(L"g3 hxc");
     EXPECT_EQ(fieldText(), L"g3 hxc");
-    EXPECT_EQ(timeSpeed, timeSpeedMinute);
-    EXPECT_EQ(cameraBaseSpeed, cameraSpeedSlow);
-    EXPECT_FALSE(mouseLook);
+    EXPECT_EQ(simulationClock().rate(), 60.0);
+    EXPECT_EQ(cameraRig.speedStep, 0);
+    EXPECT_FALSE(cameraRig.mouseLook);
     EXPECT_EQ(nav.mode, CameraMode::free);
     EXPECT_TRUE(nav.hint.empty());
 }

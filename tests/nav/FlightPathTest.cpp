@@ -12,33 +12,33 @@ constexpr double degree = 1.0 / degreesPerRadian;
 
 struct FlightCase {
     const char* what;
-    Vec3 startOffset;
-    Vec3 startLook;
+    Vec3d startOffset;
+    Vec3d startLook;
     double endDistance;
-    Vec3 sunDirection;
+    Vec3d sunDirection;
     double minSeconds, maxSeconds; // expected length
     bool turnsInFirst40Percent;    // false where the 90-degree limit needs longer
 };
 
-Vec3 unit(double x, double y, double z) {
-    return Vec3(x, y, z).normalize();
+Vec3d unit(double x, double y, double z) {
+    return Vec3d(x, y, z).normalize();
 }
 
 const FlightCase flightCases[] = {
     // Looking at the body, the Sun behind the camera: only the distance changes.
-    {"short hop", Vec3(0, 0, -30), unit(0, 0, 1), 25, unit(0, 0, -1), 1.0, 1.1, true},
-    {"tenfold closer", Vec3(0, 0, -50), unit(0, 0, 1), 5, unit(0, 0, -1), 2.0, 2.1, true},
-    {"Neptune to Mercury", Vec3(2900, 100, -600), unit(0.2, -0.1, 1), 24.7, unit(-1, 0, 0.1), 3.0,
+    {"short hop", Vec3d(0, 0, -30), unit(0, 0, 1), 25, unit(0, 0, -1), 1.0, 1.1, true},
+    {"tenfold closer", Vec3d(0, 0, -50), unit(0, 0, 1), 5, unit(0, 0, -1), 2.0, 2.1, true},
+    {"Neptune to Mercury", Vec3d(2900, 100, -600), unit(0.2, -0.1, 1), 24.7, unit(-1, 0, 0.1), 3.0,
      4.0, true},
-    {"whole scene to Deimos", Vec3(6000, 0, 0), unit(-1, 0, 0), 1.5, unit(-1, 0, 0), 4.0, 4.0,
+    {"whole scene to Deimos", Vec3d(6000, 0, 0), unit(-1, 0, 0), 1.5, unit(-1, 0, 0), 4.0, 4.0,
      true},
-    {"body behind the camera", Vec3(0, 0, -200), unit(0, 0, -1), 25, unit(0, 0, -1), 1.0, 4.0,
+    {"body behind the camera", Vec3d(0, 0, -200), unit(0, 0, -1), 25, unit(0, 0, -1), 1.0, 4.0,
      false},
-    {"Sun on the far side", Vec3(0, 0, -200), unit(0, 0, 1), 25, unit(0, 0, 1), 1.0, 4.0, true},
-    {"body at the side, Sun beyond it", Vec3(300, 0, 0), unit(0, 0, 1), 25, unit(1, 0, 0), 1.0, 4.0,
-     true},
-    {"to the Sun", Vec3(-866, 500, 0), unit(1, 0, 0), 250, Vec3(0, 0, 0), 1.0, 4.0, true},
-    {"from the body's centre", Vec3(0, 0, 0), unit(0, 0, 1), 12, unit(0, 1, 0), 1.0, 4.0, true},
+    {"Sun on the far side", Vec3d(0, 0, -200), unit(0, 0, 1), 25, unit(0, 0, 1), 1.0, 4.0, true},
+    {"body at the side, Sun beyond it", Vec3d(300, 0, 0), unit(0, 0, 1), 25, unit(1, 0, 0), 1.0,
+     4.0, true},
+    {"to the Sun", Vec3d(-866, 500, 0), unit(1, 0, 0), 250, Vec3d(0, 0, 0), 1.0, 4.0, true},
+    {"from the body's centre", Vec3d(0, 0, 0), unit(0, 0, 1), 12, unit(0, 1, 0), 1.0, 4.0, true},
 };
 
 class FlightPathTest : public testing::TestWithParam<FlightCase> {};
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Flights, FlightPathTest, testing::ValuesIn(flightCases)
 
 TEST(FlightPlan, LongerForLargerDistanceRatios) {
     FlightRequest request;
-    request.startLook = Vec3(0, 0, 1);
-    request.startOffset = Vec3(0, 0, -100);
-    request.sunDirection = Vec3(0, 0, -1);
+    request.startLook = Vec3d(0, 0, 1);
+    request.startOffset = Vec3d(0, 0, -100);
+    request.sunDirection = Vec3d(0, 0, -1);
     double previous = 0.0;
     for (double endDistance : {90.0, 30.0, 10.0, 1.0}) {
         request.endDistance = endDistance;
@@ -131,13 +131,13 @@ TEST(FlightPlan, LongerForLargerDistanceRatios) {
 
 TEST(FlightPlan, FixedEndDirectionIgnoresTheSun) {
     FlightRequest request;
-    request.startOffset = Vec3(0, 0, -100);
-    request.startLook = Vec3(0, 0, 1);
+    request.startOffset = Vec3d(0, 0, -100);
+    request.startLook = Vec3d(0, 0, 1);
     request.endDistance = 1000;
-    request.sunDirection = Vec3(0, 0, 1);
+    request.sunDirection = Vec3d(0, 0, 1);
     request.fixedEndDirection = true;
-    request.endDirection = Vec3(-1, 1, 0);
+    request.endDirection = Vec3d(-1, 1, 0);
     const FlightPlan plan = planFlight(request);
     const FlightPose end = flightPose(plan, plan.duration);
-    EXPECT_LT(angleBetween(end.offset, Vec3(-1, 1, 0)), 1e-9);
+    EXPECT_LT(angleBetween(end.offset, Vec3d(-1, 1, 0)), 1e-9);
 }

@@ -3,6 +3,7 @@
 #include "map/GameObject.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
+#include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavFixture.h"
 #include "nav/NavPanel.h"
@@ -10,6 +11,7 @@
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "support/UserInput.h"
+#include "viewer/Commands.h"
 #include "viewer/ViewerCommands.h"
 #include "viewer/ViewerState.h"
 
@@ -24,20 +26,24 @@ namespace {
 
 double distanceTo(const char* name) {
     const int index = NavTest::bodyIndexOf(name);
-    return toVec3(viewerCamera->getAbsolutePosition()).getDistanceFrom(bodyCentre(bodies()[index]));
-}
-
-f32 moveSpeed() {
-    for (scene::ISceneNodeAnimator* animator : viewerCamera->getAnimators())
-        if (animator->getType() == scene::ESNAT_CAMERA_FPS)
-            return static_cast<scene::ISceneNodeAnimatorCameraFPS*>(animator)->getMoveSpeed();
-    return -1.0f;
+    return toVec3d(cameraRig.viewerCamera->getAbsolutePosition())
+        .getDistanceFrom(bodyCentre(bodies()[index]));
 }
 
 } // namespace
 
 class GoToTest : public NavTest {
   protected:
+    // How far mouse look's flight takes the camera in one 16 ms frame with W held, from a place.
+    double flownInOneFrame(const core::vector3df& position, const core::vector3df& target) {
+        place(position, target);
+        const core::vector3df before = cameraRig.viewerCamera->getPosition();
+        postKey(KEY_KEY_W, true);
+        framesFor(16);
+        postKey(KEY_KEY_W, false);
+        return cameraRig.viewerCamera->getPosition().getDistanceFrom(before);
+    }
+
     // Earth (radius 5) selected and reached: the camera follows it 25 units away.
     void arriveAtEarth() {
         nav.selected = bodyIndex("Earth");
@@ -62,8 +68,9 @@ TEST_F(GoToTest, FliesToTheSelectedBodyAndKeepsItCentredAtFiveRadii) {
     EXPECT_NEAR(distanceTo("Earth"), 25.0, 0.01);
     EXPECT_LT(offCentre("Earth"), 1.0f);
     // The Sun lies behind the camera, within 45 degrees: the lit side faces it.
-    const Vec3 toCamera = toVec3(viewerCamera->getAbsolutePosition()) - Vec3(0, 0, 300);
-    EXPECT_LE(angleBetween(toCamera, Vec3(0, 0, -300)) * degreesPerRadian, 45.0 + 1e-3);
+    const Vec3d toCamera =
+        toVec3d(cameraRig.viewerCamera->getAbsolutePosition()) - Vec3d(0, 0, 300);
+    EXPECT_LE(angleBetween(toCamera, Vec3d(0, 0, -300)) * degreesPerRadian, 45.0 + 1e-3);
 }
 
 TEST_F(GoToTest, FollowsAFastBodyWithinAPixelEveryFrame) {
@@ -92,15 +99,15 @@ TEST_F(GoToTest, GAgainGoesTenTimesCloserButNeverInside) {
 }
 
 TEST_F(GoToTest, NothingSelectedGivesAHintAndNoFlight) {
-    const core::vector3df before = viewerCamera->getPosition();
+    const core::vector3df before = cameraRig.viewerCamera->getPosition();
     pressKey(KEY_KEY_G);
     EXPECT_FALSE(nav.hint.empty());
     nav.hint = L"";
-    clickId(idGoToButton);
+    clickId(commandButtonId("camera.goto"));
     EXPECT_FALSE(nav.hint.empty());
     framesFor(500);
     EXPECT_EQ(nav.mode, CameraMode::free);
-    EXPECT_EQ(viewerCamera->getPosition(), before);
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), before);
 }
 
 TEST_F(GoToTest, AnyInputEndsAFlightWhereTheCameraIs) {
@@ -119,9 +126,9 @@ TEST_F(GoToTest, AnyInputEndsAFlightWhereTheCameraIs) {
         ASSERT_EQ(nav.mode, CameraMode::flying);
         input();
         EXPECT_EQ(nav.mode, CameraMode::free);
-        const core::vector3df stopped = viewerCamera->getPosition();
+        const core::vector3df stopped = cameraRig.viewerCamera->getPosition();
         frame();
-        EXPECT_TRUE(viewerCamera->getPosition().equals(stopped, 1e-3f));
+        EXPECT_TRUE(cameraRig.viewerCamera->getPosition().equals(stopped, 1e-3f));
         postMouse(EMIE_LMOUSE_LEFT_UP, empty);
     }
 }
@@ -142,13 +149,13 @@ TEST_F(GoToTest, TheWheelZoomsInEvenStepsBetweenTheSurfaceAndTheSceneEdge) {
     for (int i = 0; i < 60; ++i)
         postWheel(middle, -1.0f);
     framesFor(2000);
-    const Vec3 camera = toVec3(viewerCamera->getAbsolutePosition());
+    const Vec3d camera = toVec3d(cameraRig.viewerCamera->getAbsolutePosition());
     EXPECT_NEAR(camera.getLength(), sceneRadius, 1.0);
 }
 
 TEST_F(GoToTest, ADragOrTheOrbitKeysTurnTheViewRoundTheFollowedBody) {
     arriveAtEarth();
-    const Vec3 before = nav.followDirection;
+    const Vec3d before = nav.followDirection;
     dragFromTo(400, 300, 500, 300);
     framesFor(100);
     // 0.3 degrees of azimuth a pixel; the height above the ecliptic stays.
@@ -159,7 +166,7 @@ TEST_F(GoToTest, ADragOrTheOrbitKeysTurnTheViewRoundTheFollowedBody) {
     EXPECT_LT(offCentre("Earth"), 1.0f);
     EXPECT_NEAR(distanceTo("Earth"), 25.0, 0.01);
     EXPECT_EQ(messageBox(), nullptr); // a drag is no click
-    const Vec3 dragged = nav.followDirection;
+    const Vec3d dragged = nav.followDirection;
     pressKey(KEY_KEY_A);
     pressKey(KEY_PRIOR);
     EXPECT_GT(angleBetween(dragged, nav.followDirection), 0.1);
@@ -168,7 +175,7 @@ TEST_F(GoToTest, ADragOrTheOrbitKeysTurnTheViewRoundTheFollowedBody) {
 }
 
 TEST_F(GoToTest, SpaceLeavesFollowingAndHBringsBackTheStartUpView) {
-    const core::vector3df startup = viewerCamera->getPosition();
+    const core::vector3df startup = cameraRig.viewerCamera->getPosition();
     arriveAtEarth();
     pressKey(KEY_SPACE);
     frame();
@@ -178,14 +185,14 @@ TEST_F(GoToTest, SpaceLeavesFollowingAndHBringsBackTheStartUpView) {
     EXPECT_EQ(nav.mode, CameraMode::flying);
     framesFor(4500);
     EXPECT_EQ(nav.mode, CameraMode::free);
-    EXPECT_TRUE(viewerCamera->getPosition().equals(startup, 0.01f));
+    EXPECT_TRUE(cameraRig.viewerCamera->getPosition().equals(startup, 0.01f));
     EXPECT_LT(offCentre("Sun_Volume"), 1.0f);
 }
 
 TEST_F(GoToTest, TheCameraDialogLeavesFollowingAndTheWheelMovesTheRide) {
     arriveAtEarth();
-    lookFromIndex = 2; // Earth
-    lookAtIndex = 1;   // the Sun
+    cameraRig.lookFromIndex = 2; // Earth
+    cameraRig.lookAtIndex = 1;   // the Sun
     frame();
     EXPECT_EQ(nav.mode, CameraMode::free);
     const double riding = distanceTo("Sun_Volume");
@@ -202,17 +209,22 @@ TEST_F(GoToTest, TheCameraDialogLeavesFollowingAndTheWheelMovesTheRide) {
 TEST_F(GoToTest, FreeFlightSlowsNearABodyAndTheActiveSpeedButtonShows) {
     toggleMouseLook();
     frame();
-    const f32 far = moveSpeed();
-    place(core::vector3df(0, 0, 285), core::vector3df(0, 0, 300));
-    const f32 near = moveSpeed();
-    EXPECT_LT(near * 20.0f, far);
+    const core::vector3df home = cameraRig.viewerCamera->getPosition();
+    const core::vector3df sun(0, 0, 0);
+    const double far = flownInOneFrame(home, sun);
+    const core::vector3df nearEarth(0, 0, 285), earth(0, 0, 300);
+    const double near = flownInOneFrame(nearEarth, earth);
+    EXPECT_GT(near, 0.0);
+    EXPECT_LT(near * 20.0, far);
     pressKey(KEY_KEY_C);
     frame();
-    EXPECT_NEAR(moveSpeed() / near, 10.0f, 0.01f);
+    EXPECT_NEAR(flownInOneFrame(nearEarth, earth) / near, 10.0, 0.01);
     struct Case {
         s32 id;
         bool pressed;
-    } buttons[] = {{idCameraSpeedZ, false}, {idCameraSpeedX, false}, {idCameraSpeedC, true}};
+    } buttons[] = {{commandButtonId("camera.slow"), false},
+                   {commandButtonId("camera.medium"), false},
+                   {commandButtonId("camera.fast"), true}};
     for (const Case& c : buttons)
         EXPECT_EQ(static_cast<gui::IGUIButton*>(element(c.id))->isPressed(), c.pressed) << c.id;
 }

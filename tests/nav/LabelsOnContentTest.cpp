@@ -2,6 +2,7 @@
 // interface or the window's edge, and moons wait until their orbits open up.
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
+#include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/BodyLabels.h"
 #include "nav/NavCamera.h"
@@ -62,7 +63,7 @@ class LabelsOnContentTest : public testing::Test {
         toggleLabels();
     }
     static void TearDownTestSuite() {
-        releaseDescriptions();
+        releaseDescriptionTable();
         resetViewerState();
         setNavClock(nullptr);
         engine.reset();
@@ -86,7 +87,8 @@ class LabelsOnContentTest : public testing::Test {
         const core::rect<s32> screen(0, 0, 800, 600);
         std::vector<core::rect<s32>> interface;
         for (gui::IGUIElement* element : appContext.guienv->getRootGUIElement()->getChildren())
-            if (element->isVisible() && element->getID() != idNavOverlay && element != fader)
+            if (element->isVisible() && element->getID() != idNavOverlay &&
+                element != viewerState.fader)
                 interface.push_back(element->getAbsolutePosition());
         for (size_t i = 0; i < placed.size(); ++i) {
             const char* title = bodies()[placed[i].label].title.c_str();
@@ -168,8 +170,8 @@ TEST_F(LabelsOnContentTest, BodiesUnderAPixelAreLeftOutOfTheSceneDrawingOnly) {
     std::vector<scene::ISceneNode*> hidden;
     for (const BodyDisc& disc : discs) {
         scene::ISceneNode* node = bodies()[disc.body].object->node;
-        const bool plainMesh = node->getType() == scene::ESNT_ANIMATED_MESH &&
-                               node->getChildren().empty();
+        const bool plainMesh =
+            node->getType() == scene::ESNT_ANIMATED_MESH && node->getChildren().empty();
         const bool tiny = disc.inFront && disc.radius < tinyBodyPixels && plainMesh;
         EXPECT_EQ(node->isVisible(), !tiny) << bodies()[disc.body].title.c_str();
         if (tiny)

@@ -1,5 +1,6 @@
 // Navigation helpers of the viewer tests.
 #include "nav/NavFixture.h"
+#include "nav/CameraRig.h"
 
 #include "map/GameObject.h"
 #include "nav/BodyCatalog.h"
@@ -30,9 +31,9 @@ float NavTest::offCentre(const char* objectName) {
 }
 
 void NavTest::place(const core::vector3df& position, const core::vector3df& target) {
-    viewerCamera->setPosition(position);
-    viewerCamera->updateAbsolutePosition();
-    viewerCamera->setTarget(target);
+    cameraRig.viewerCamera->setPosition(position);
+    cameraRig.viewerCamera->updateAbsolutePosition();
+    cameraRig.viewerCamera->setTarget(target);
     frame();
 }
 

@@ -1,13 +1,17 @@
 // The press-position rule, selection by click, drags, the ridden body and small bodies in the
 // running viewer; and Escape's order of closing windows.
 #include "nav/BodyCatalog.h"
-#include "nav/EscapeOrder.h"
+#include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavFixture.h"
 #include "nav/NavState.h"
+#include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "support/UserInput.h"
+#include "viewer/Commands.h"
 #include "viewer/DateDialog.h"
+#include "viewer/ElementIds.h"
+#include "viewer/EscapeOrder.h"
 #include "viewer/ViewerEvents.h"
 #include "viewer/ViewerState.h"
 
@@ -26,14 +30,36 @@ class PressTest : public NavTest {
     }
 };
 
+namespace {
+
+// What Escape would close now: a dialog's window id, or one of these.
+constexpr s32 nothingOnTop = -1, messageBoxOnTop = -2, findBoxOnTop = -3;
+
+s32 topmost() {
+    gui::IGUIElement* window = nullptr;
+    switch (topmostClosable(&window)) {
+    case Closable::dialog:
+        return window->getID();
+    case Closable::messageBox:
+        return messageBoxOnTop;
+    case Closable::findBox:
+        return findBoxOnTop;
+    case Closable::none:
+        break;
+    }
+    return nothingOnTop;
+}
+
+} // namespace
+
 TEST_F(PressTest, APressOnAButtonRightAfterABodyGoesToTheButton) {
     struct Case {
         s32 button;
         std::function<bool()> opened;
     } cases[] = {
-        {idCameraButton, [] { return topmostClosable() == Closable::cameraDialog; }},
-        {idOptionsButton, [] { return topmostClosable() == Closable::optionsDialog; }},
-        {idHelpButton, [this] { return messageCaption() == L"Help"; }},
+        {commandButtonId("camera.dialog"), [] { return topmost() == idCameraWindow; }},
+        {commandButtonId("app.options"), [] { return topmost() == idOptionsWindow; }},
+        {commandButtonId("app.help"), [this] { return messageCaption() == L"Help"; }},
     };
     for (const Case& c : cases) {
         clickAt(400, 300);
@@ -41,7 +67,7 @@ TEST_F(PressTest, APressOnAButtonRightAfterABodyGoesToTheButton) {
         // The pointer rests on the Sun for a frame, then goes to the button and clicks at once.
         appContext.cursorControl->setPosition(400, 300);
         frame();
-        ASSERT_EQ(hoveredObject, object("Sun_Volume"));
+        ASSERT_EQ(hoveredBodyObject(), object("Sun_Volume"));
         const core::position2d<s32> at = element(c.button)->getAbsolutePosition().getCenter();
         postMouse(EMIE_MOUSE_MOVED, at);
         postMouse(EMIE_LMOUSE_PRESSED_DOWN, at);
@@ -49,7 +75,7 @@ TEST_F(PressTest, APressOnAButtonRightAfterABodyGoesToTheButton) {
         EXPECT_TRUE(c.opened()) << c.button;
         EXPECT_NE(messageCaption(), L"Sun") << c.button;
         escape();
-        EXPECT_EQ(topmostClosable(), Closable::none) << c.button;
+        EXPECT_EQ(topmost(), nothingOnTop) << c.button;
     }
 }
 
@@ -73,7 +99,7 @@ TEST_F(PressTest, AClickSelectsTheBodyAndShowsItsDescriptionAnEmptyClickKeepsIt)
 }
 
 TEST_F(PressTest, AWindowOverABodyTakesTheClick) {
-    clickId(idSysInfoButton);
+    clickId(commandButtonId("app.sysinfo"));
     // Inside the System Information window (6, 48 to 545, 200), with the Sun behind it.
     clickAt(300, 150);
     EXPECT_EQ(messageBox(), nullptr);
@@ -82,24 +108,26 @@ TEST_F(PressTest, AWindowOverABodyTakesTheClick) {
 
 TEST_F(PressTest, ADragTurnsTheViewAndIsNoClick) {
     place(core::vector3df(-200, 0, 0), core::vector3df(0, 0, 0));
-    const core::vector3df before = viewerCamera->getTarget() - viewerCamera->getPosition();
+    const core::vector3df before =
+        cameraRig.viewerCamera->getTarget() - cameraRig.viewerCamera->getPosition();
     dragFromTo(400, 300, 500, 300);
     frame();
-    const core::vector3df after = viewerCamera->getTarget() - viewerCamera->getPosition();
-    EXPECT_NEAR(toVec3(before).normalize().dotProduct(toVec3(after).normalize()),
+    const core::vector3df after =
+        cameraRig.viewerCamera->getTarget() - cameraRig.viewerCamera->getPosition();
+    EXPECT_NEAR(toVec3d(before).normalize().dotProduct(toVec3d(after).normalize()),
                 std::cos(30.0 / degreesPerRadian), 1e-3); // 0.3 degrees a pixel
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_EQ(nav.selected, -1);
 }
 
 TEST_F(PressTest, TheBodyRiddenWithIsNeverPicked) {
-    lookFromIndex = 2; // Earth
-    lookAtIndex = 1;   // the Sun
+    cameraRig.lookFromIndex = 2; // Earth
+    cameraRig.lookAtIndex = 1;   // the Sun
     frame();
     frame();
     appContext.cursorControl->setPosition(400, 300);
     frame();
-    EXPECT_EQ(hoveredObject, object("Sun_Volume"));
+    EXPECT_EQ(hoveredBodyObject(), object("Sun_Volume"));
     clickAt(400, 300);
     EXPECT_EQ(messageCaption(), L"Sun");
 }
@@ -116,44 +144,44 @@ TEST_F(PressTest, ASmallBodyIsPickedWithinAFewPixels) {
         appContext.cursorControl->setPosition(static_cast<s32>(earth.x) + c.dx,
                                               static_cast<s32>(earth.y) + c.dy);
         frame();
-        EXPECT_EQ(hoveredObject, c.picked ? object("Earth") : nullptr) << c.dx << "," << c.dy;
+        EXPECT_EQ(hoveredBodyObject(), c.picked ? object("Earth") : nullptr) << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(NavTest, EscapeClosesTheTopmostWindowFirstThenStartsTheExit) {
-    const std::function<void()> camera = [this] { clickId(idCameraButton); };
-    const std::function<void()> options = [this] { clickId(idOptionsButton); };
+    const std::function<void()> camera = [this] { clickId(commandButtonId("camera.dialog")); };
+    const std::function<void()> options = [this] { clickId(commandButtonId("app.options")); };
     const std::function<void()> find = [] { postTyped(L'/'); };
-    const std::function<void()> help = [this] { clickId(idHelpButton); };
+    const std::function<void()> help = [this] { clickId(commandButtonId("app.help")); };
     const std::function<void()> description = [this] { clickAt(400, 300); };
     const std::function<void()> date = [] { openDateDialog(); }; // its button, or T
     struct Case {
         const char* what;
         std::vector<std::function<void()>> open;
-        std::vector<Closable> closes;
+        std::vector<s32> closes;
     } cases[] = {
-        {"Help over Find", {find, help}, {Closable::messageBox, Closable::findBox}},
-        {"Camera over Find", {find, camera}, {Closable::cameraDialog, Closable::findBox}},
-        {"Options", {options}, {Closable::optionsDialog}},
-        {"the date dialog over Find", {find, date}, {Closable::dateDialog, Closable::findBox}},
-        {"a description", {description}, {Closable::messageBox}},
+        {"Help over Find", {find, help}, {messageBoxOnTop, findBoxOnTop}},
+        {"Camera over Find", {find, camera}, {idCameraWindow, findBoxOnTop}},
+        {"Options", {options}, {idOptionsWindow}},
+        {"the date dialog over Find", {find, date}, {idDateWindow, findBoxOnTop}},
+        {"a description", {description}, {messageBoxOnTop}},
     };
     // The System Information window stays open beside them all: Escape leaves it alone.
-    clickId(idSysInfoButton);
+    clickId(commandButtonId("app.sysinfo"));
     place(core::vector3df(-25, 0, 0), core::vector3df(0, 0, 0));
     for (const Case& c : cases) {
         for (const auto& open : c.open)
             open();
-        for (Closable expected : c.closes) {
-            EXPECT_EQ(topmostClosable(), expected) << c.what;
+        for (s32 expected : c.closes) {
+            EXPECT_EQ(topmost(), expected) << c.what;
             escape();
         }
-        EXPECT_EQ(topmostClosable(), Closable::none) << c.what;
-        EXPECT_FALSE(dialogOpen) << c.what;
+        EXPECT_EQ(topmost(), nothingOnTop) << c.what;
+        EXPECT_FALSE(viewerState.dialogOpen) << c.what;
         EXPECT_FALSE(findBoxOpen()) << c.what;
-        EXPECT_FALSE(exitRequested) << c.what;
+        EXPECT_FALSE(viewerState.exitRequested) << c.what;
     }
-    EXPECT_NE(sysInfoText, nullptr);
+    EXPECT_NE(viewerState.sysInfoText, nullptr);
     escape();
-    EXPECT_TRUE(exitRequested);
+    EXPECT_TRUE(viewerState.exitRequested);
 }

@@ -2,8 +2,11 @@
 // must end the same way: start-up completes, the log names what was wrong, frames are drawn and
 // Escape ends the program through its fade-out. The readers' detailed rules are tested in
 // tests/shell, tests/map and tests/objects; here the question is whether the program survives.
+#include "map/ObjectLookup.h"
 #include "robust/ProgramRun.h"
 #include "robust/ReadOnlyFolder.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 
 #include "map/GameMap.h"
 #include "map/GameObject.h"
@@ -71,7 +74,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 
 // Saving the options and taking a screenshot in a folder that refuses writes.
 void saveAndShoot(ProgramRun& run, const std::string& dir) {
-    run.click(idScreenshotButton);
+    run.click(commandButtonId("app.screenshot"));
     run.pass(); // the picture is taken at the end of the frame after the click
     EXPECT_NE(run.messageBoxText().find(L"Error saving screenshot to"), std::wstring::npos)
         << "no report of the failed screenshot";
@@ -86,8 +89,8 @@ void saveAndShoot(ProgramRun& run, const std::string& dir) {
     EXPECT_FALSE(writeScreenshotImage(appContext, image, name));
     image->drop();
 
-    run.click(idOptionsButton);
-    ASSERT_TRUE(dialogOpen) << "the Options dialog did not open";
+    run.click(commandButtonId("app.options"));
+    ASSERT_TRUE(viewerState.dialogOpen) << "the Options dialog did not open";
     run.click(idDialogConfirm);
     EXPECT_NE(run.messageBoxText().find(L"Error saving settings to"), std::wstring::npos)
         << "no report of the failed save";
@@ -293,8 +296,8 @@ const FaultCase faultCases[] = {
      {"ERROR: object kkkkkkkk"},
      [](ProgramRun&, const std::string&) {
          core::stringc title, text;
-         descriptions->lookupDescription(core::stringc(std::string(10000, 'k').c_str()), title,
-                                         text);
+         loadedDescriptions()->lookupDescription(core::stringc(std::string(10000, 'k').c_str()),
+                                                 title, text);
          EXPECT_EQ(core::stringc("Text"), text);
      }},
 };

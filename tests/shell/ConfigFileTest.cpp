@@ -192,38 +192,14 @@ const char savedExample[] =
     "fullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 0\r\n"
     "screenshotquality 75\r\n";
 
-// Builds the controls that the writer reads, as the Options dialog lays them out.
-gui::IGUIElement* buildOptionsControls(bool background) {
-    gui::IGUIEnvironment* env = appContext.guienv;
-    gui::IGUIWindow* window =
-        env->addWindow(core::rect<s32>(0, 0, 400, 400), true, L"Options", nullptr, 9944);
-    gui::IGUIComboBox* driver = env->addComboBox(core::rect<s32>(0, 0, 10, 10), window, 401);
-    driver->addItem(L"OpenGL");
-    driver->addItem(L"Direct3D 9");
-    driver->setSelected(1);
-    gui::IGUIComboBox* modes = env->addComboBox(core::rect<s32>(0, 0, 10, 10), window, 402);
-    videoModes[0] = {800, 600, 32};
-    videoModes[1] = {1024, 768, 32};
-    videoModeCount = 2;
-    modes->addItem(L"800 x 600 x 32");
-    modes->addItem(L"1024 x 768 x 32");
-    modes->setSelected(1);
-    const s32 boxes[] = {403, 404, 405, 406};
-    for (s32 id : boxes)
-        env->addCheckBox(id == 405 || (id == 406 && background), core::rect<s32>(0, 0, 10, 10),
-                         window, id);
-    gui::IGUIScrollBar* bar = env->addScrollBar(true, core::rect<s32>(0, 0, 10, 10), window, 407);
-    bar->setMax(99);
-    bar->setPos(74);
-    return window;
-}
+// The Options dialog's values with background rendering on.
+const ConfigValues backgroundOn{true, 1024, 768, 32, false, false, true, true, 75};
 
 TEST(ConfigWrite, WritesTheNineLinesAndAppliesTwoSettings) {
     TestEngine engine;
     std::string path = makeScratchDir("config_write") + "/config.dat";
     writeTextFile(path, "old content");
-    gui::IGUIElement* window = buildOptionsControls(true);
-    ASSERT_TRUE(writeConfigFileTo(path.c_str(), window));
+    ASSERT_TRUE(writeConfigFileTo(path.c_str(), backgroundOn));
     std::string expected = savedExample;
     expected.replace(expected.find("backgroundrendering 0"), 21, "backgroundrendering 1");
     EXPECT_EQ(expected, readTextFile(path));
@@ -248,9 +224,9 @@ TEST(ConfigWrite, FailedSaveKeepsOldFileAndRunningSettings) {
     writeTextFile(path, "width 640\r\n");
     // A folder in the temporary file's place makes the save fail even for root.
     ASSERT_EQ(0, mkdir((path + ".tmp").c_str(), 0755));
-    gui::IGUIElement* window = buildOptionsControls(true);
     std::string log;
-    log = TestEngine::captureLog([&] { EXPECT_FALSE(writeConfigFileTo(path.c_str(), window)); });
+    log = TestEngine::captureLog(
+        [&] { EXPECT_FALSE(writeConfigFileTo(path.c_str(), backgroundOn)); });
     EXPECT_NE(std::string::npos, log.find("ERROR: Cannot save \"" + path + "\""));
     EXPECT_EQ("width 640\r\n", readTextFile(path));
     EXPECT_FALSE(appContext.backgroundRendering);

@@ -47,8 +47,8 @@ TEST_F(SettingsFiles, UserFileFirstThenTheDataFoldersThenTheDefaults) {
 
 TEST_F(SettingsFiles, SaveCreatesTheFolderAndTheFile) {
     TestEngine engine;
-    gui::IGUIWindow* window = appContext.guienv->addWindow(core::rect<s32>(0, 0, 10, 10));
-    std::string log = TestEngine::captureLog([&] { EXPECT_TRUE(saveSettings(window)); });
+    const ConfigValues values{false, 800, 600, 32, false, false, false, false, 100};
+    std::string log = TestEngine::captureLog([&] { EXPECT_TRUE(saveSettings(values)); });
     EXPECT_EQ("", log);
     EXPECT_EQ(0u, readTextFile(user).find("drivertype opengl\r\n"));
 }
@@ -56,18 +56,18 @@ TEST_F(SettingsFiles, SaveCreatesTheFolderAndTheFile) {
 TEST_F(SettingsFiles, AFolderInThePlaceOfTheFileOrOfItsFolderIsReported) {
     TestEngine engine;
     writeTextFile(defaults, "width 1024\r\n");
-    gui::IGUIWindow* window = appContext.guienv->addWindow(core::rect<s32>(0, 0, 10, 10));
+    const ConfigValues values{false, 800, 600, 32, false, false, false, false, 100};
     // The settings file is a folder: reported, the defaults are read, saving fails.
     ASSERT_EQ(0, system(("mkdir -p '" + user + "'").c_str()));
     auto folder = read();
     EXPECT_EQ(1024, folder.first);
     EXPECT_EQ("ERROR: The settings file \"" + user + "\" is a folder; it is not read.\n",
               folder.second);
-    std::string log = TestEngine::captureLog([&] { EXPECT_FALSE(saveSettings(window)); });
+    std::string log = TestEngine::captureLog([&] { EXPECT_FALSE(saveSettings(values)); });
     EXPECT_EQ(0u, log.find("ERROR: Cannot save \"" + user + "\": ")) << log;
     // A file where the settings folder should be: reported, nothing else touched.
     ASSERT_EQ(0, system(("rm -rf '" + dir + "/config' && echo x > '" + dir + "/config'").c_str()));
-    log = TestEngine::captureLog([&] { EXPECT_FALSE(saveSettings(window)); });
+    log = TestEngine::captureLog([&] { EXPECT_FALSE(saveSettings(values)); });
     EXPECT_EQ("ERROR: Cannot save \"" + user + "\": \"" + dir + "/config\" is not a folder\n", log);
     EXPECT_EQ("x\n", readTextFile(dir + "/config"));
     EXPECT_EQ("width 1024\r\n", readTextFile(defaults));

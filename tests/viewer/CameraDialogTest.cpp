@@ -1,6 +1,10 @@
 // The Camera dialog: its lists, the choices it stores and the camera following them.
+#include "viewer/CameraDialog.h"
 #include "map/GameObject.h"
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 
@@ -27,7 +31,7 @@ class CameraDialogTest : public ViewerTest {
     gui::IGUIElement* window() const { return element(idCameraWindow); }
     gui::IGUIElement* dialogButton(s32 id) const { return window()->getElementFromId(id, false); }
     void choose(s32 from, s32 at, s32 buttonId) {
-        clickId(idCameraButton);
+        clickId(commandButtonId("camera.dialog"));
         ASSERT_NE(lookFromList, nullptr);
         lookFromList->setSelected(from);
         lookAtList->setSelected(at);
@@ -36,9 +40,9 @@ class CameraDialogTest : public ViewerTest {
 };
 
 TEST_F(CameraDialogTest, ListsTheDescribedObjectsButHelpAndMilkyWay) {
-    clickId(idCameraButton);
+    clickId(commandButtonId("camera.dialog"));
     ASSERT_NE(window(), nullptr);
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
     EXPECT_EQ(window()->getAbsolutePosition(), core::rect<s32>(150, 100, 650, 500));
     EXPECT_EQ(static_cast<gui::IGUIWindow*>(window())->getCloseButton()->getParent(), nullptr);
     const std::vector<std::wstring> expected = {L"- Not used -", L"Sun", L"Earth", L"help",
@@ -63,13 +67,13 @@ TEST_F(CameraDialogTest, OkStoresTheChoicesAndCancelKeepsThem) {
     };
     for (const Case& c : cases) {
         choose(c.from, c.at, c.button);
-        EXPECT_EQ(lookFromIndex, c.expectedFrom);
-        EXPECT_EQ(lookAtIndex, c.expectedAt);
-        EXPECT_FALSE(dialogOpen);
+        EXPECT_EQ(cameraRig.lookFromIndex, c.expectedFrom);
+        EXPECT_EQ(cameraRig.lookAtIndex, c.expectedAt);
+        EXPECT_FALSE(viewerState.dialogOpen);
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(lookFromList, nullptr);
         // Reopened, the dialog shows the stored choices.
-        clickId(idCameraButton);
+        clickId(commandButtonId("camera.dialog"));
         EXPECT_EQ(lookFromList->getSelected(), c.expectedFrom);
         EXPECT_EQ(lookAtList->getSelected(), c.expectedAt);
         click(dialogButton(idDialogCancel));
@@ -79,30 +83,30 @@ TEST_F(CameraDialogTest, OkStoresTheChoicesAndCancelKeepsThem) {
 TEST_F(CameraDialogTest, CameraFollowsTheChosenObjectsEveryFrame) {
     choose(2, 1, idDialogConfirm); // from Earth, at the Sun
     frame();
-    EXPECT_EQ(viewerCamera->getPosition(), object("Earth")->node->getAbsolutePosition());
-    EXPECT_EQ(viewerCamera->getTarget(), core::vector3df(0, 0, 0));
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), object("Earth")->node->getAbsolutePosition());
+    EXPECT_EQ(cameraRig.viewerCamera->getTarget(), core::vector3df(0, 0, 0));
     // The Earth moves; the camera goes with it on the next frame.
     object("Earth")->node->setPosition(core::vector3df(50, 0, 250));
     frame();
     frame();
-    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(50, 0, 250));
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), core::vector3df(50, 0, 250));
 
     // "help" lists the Moon, a child of the Earth: its absolute position counts.
     choose(3, 3, idDialogConfirm);
     frame();
     frame();
-    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(50, 20, 250));
-    EXPECT_EQ(viewerCamera->getTarget(), core::vector3df(50, 20, 250));
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), core::vector3df(50, 20, 250));
+    EXPECT_EQ(cameraRig.viewerCamera->getTarget(), core::vector3df(50, 20, 250));
 }
 
 TEST_F(CameraDialogTest, AnObjectMissingFromTheMapLeavesTheCameraAlone) {
-    viewerCamera->setPosition(core::vector3df(100, 2, 3));
+    cameraRig.viewerCamera->setPosition(core::vector3df(100, 2, 3));
     std::string log = TestEngine::captureLog([&] {
         choose(4, 0, idDialogConfirm); // "Lost": its key names no object
         for (int i = 0; i < 3; ++i)
             frame();
     });
-    EXPECT_EQ(viewerCamera->getPosition(), core::vector3df(100, 2, 3));
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), core::vector3df(100, 2, 3));
     // Reported once, at start-up when its label was due, not on every frame.
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
 }
@@ -110,7 +114,7 @@ TEST_F(CameraDialogTest, AnObjectMissingFromTheMapLeavesTheCameraAlone) {
 TEST_F(CameraDialogTest, ClickingOneListAfterTheOtherMovesTheFocus) {
     // A consumed focus event is a veto in this engine: the second list must still get the focus,
     // or the user could choose in only one list per opening.
-    clickId(idCameraButton);
+    clickId(commandButtonId("camera.dialog"));
     gui::IGUIListBox* from = lookFromList;
     gui::IGUIListBox* at = lookAtList;
     click(from);
@@ -118,5 +122,5 @@ TEST_F(CameraDialogTest, ClickingOneListAfterTheOtherMovesTheFocus) {
     click(at);
     EXPECT_TRUE(appContext.guienv->hasFocus(at));
     click(dialogButton(idDialogConfirm));
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
 }

@@ -1,10 +1,13 @@
 // The date dialog: what it offers, the dates it takes and the entries it refuses.
 #include "viewer/DateDialog.h"
+#include "clock/ClockControls.h"
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
 #include "support/TestEngine.h"
-#include "viewer/TimeControls.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 
@@ -38,11 +41,11 @@ class DateDialogTest : public ViewerTest {
 
 TEST_F(DateDialogTest, OpensOnTKeyOrButtonWithTheShownMoment) {
     withTimeZone("UTC", [&] {
-        mouseLook = true;
+        cameraRig.mouseLook = true;
         EXPECT_TRUE(keyDownResult(KEY_KEY_T));
         ASSERT_NE(window(), nullptr);
-        EXPECT_FALSE(mouseLook); // the dialog needs the cursor
-        EXPECT_TRUE(dialogOpen);
+        EXPECT_FALSE(cameraRig.mouseLook); // the dialog needs the cursor
+        EXPECT_TRUE(viewerState.dialogOpen);
         EXPECT_EQ(shownText(idDateEdit), L"2000-01-01 12:00:00");
         EXPECT_EQ(shownText(idDateError), L"");
         EXPECT_EQ(appContext.guienv->getFocus(), control(idDateEdit));
@@ -58,8 +61,8 @@ TEST_F(DateDialogTest, OpensOnTKeyOrButtonWithTheShownMoment) {
         EXPECT_EQ(simulationClock().rate(), 0.0);
         click(control(idDialogCancel));
         EXPECT_EQ(window(), nullptr);
-        EXPECT_FALSE(dialogOpen);
-        clickId(idDateButton);
+        EXPECT_FALSE(viewerState.dialogOpen);
+        clickId(commandButtonId("time.date"));
         EXPECT_NE(window(), nullptr);
     });
 }
@@ -80,7 +83,7 @@ TEST_F(DateDialogTest, SetsTheClockToATypedDate) {
                 pressKey(KEY_KEY_T);
                 enter(c.text, byReturn);
                 EXPECT_EQ(window(), nullptr) << c.text;
-                EXPECT_FALSE(dialogOpen);
+                EXPECT_FALSE(viewerState.dialogOpen);
                 EXPECT_NEAR(simulationClock().jdUt(), c.jd, 0.001 / 86400.0) << c.text;
                 EXPECT_EQ(simulationClock().rate(), 0.0);
             }
@@ -98,7 +101,7 @@ TEST_F(DateDialogTest, ExplainsABadEntryAndChangesNothing) {
         const std::string expected = parseDate(text).error;
         EXPECT_EQ(shownText(idDateError), core::stringw(expected.c_str()).c_str()) << text;
         EXPECT_NE(log.find("ERROR: Date not set: " + expected), std::string::npos) << log;
-        EXPECT_TRUE(dialogOpen);
+        EXPECT_TRUE(viewerState.dialogOpen);
         EXPECT_EQ(simulationClock().jdUt(), 2451545.0);
         // The text stays for correcting; Cancel leaves the clock as it was.
         EXPECT_EQ(shownText(idDateEdit), core::stringw(text).c_str());

@@ -1,5 +1,7 @@
 // The per-frame update: hover highlight, description on click, fades and camera follow.
 #include "map/GameObject.h"
+#include "nav/CameraRig.h"
+#include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -23,14 +25,14 @@ class HoverTest : public ViewerTest {
     // The camera 25 units from the centre of the Sun (radius 20): its disc fills the window.
     void SetUp() override {
         ViewerTest::SetUp();
-        viewerCamera->setPosition(core::vector3df(-25, 0, 0));
-        viewerCamera->setTarget(core::vector3df(0, 0, 0));
+        cameraRig.viewerCamera->setPosition(core::vector3df(-25, 0, 0));
+        cameraRig.viewerCamera->setTarget(core::vector3df(0, 0, 0));
         frame();
     }
     GameObject* hoverAt(s32 x, s32 y) {
         appContext.cursorControl->setPosition(x, y);
         frame();
-        return hoveredObject;
+        return hoveredBodyObject();
     }
 };
 
@@ -62,7 +64,7 @@ TEST_F(HoverTest, ResetsEveryEmissiveColourEachFrame) {
 }
 
 TEST_F(HoverTest, NothingIsHighlightedInMouseLookOrUnderADialog) {
-    for (bool* flag : {&mouseLook, &dialogOpen}) {
+    for (bool* flag : {&cameraRig.mouseLook, &viewerState.dialogOpen}) {
         *flag = true;
         EXPECT_EQ(hoverAt(400, 300), nullptr);
         EXPECT_EQ(emissive(object("Sun_Volume")), black);
@@ -73,28 +75,28 @@ TEST_F(HoverTest, NothingIsHighlightedInMouseLookOrUnderADialog) {
 TEST_F(HoverTest, ClickOnTheHighlightedObjectShowsItsDescription) {
     hoverAt(400, 300);
     click(root()); // a click in the middle of the window, on the Sun
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
     EXPECT_EQ(messageCaption(), L"Sun");
     EXPECT_EQ(messageText(), L"The star at the centre.");
     closeMessageBox();
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
     EXPECT_EQ(messageBox(), nullptr);
 
     // In mouse look a click steers the camera instead.
     hoverAt(400, 300);
-    mouseLook = true;
+    cameraRig.mouseLook = true;
     click(root());
     EXPECT_EQ(messageBox(), nullptr);
 }
 
 TEST_F(ViewerTest, FadeInHidesTheFaderAndFadeOutEndsTheLoop) {
-    EXPECT_TRUE(fadeInStarted);
-    EXPECT_FALSE(fader->isVisible());
+    EXPECT_TRUE(viewerState.fadeInStarted);
+    EXPECT_FALSE(viewerState.fader->isVisible());
     pressKey(KEY_KEY_5); // the fade keeps its real second whatever the time speed
     pressKey(KEY_ESCAPE);
     EXPECT_TRUE(frameAfter(999));
-    dateText->setText(L"unchanged");
+    viewerState.dateText->setText(L"unchanged");
     EXPECT_FALSE(frameAfter(2));
     // The last frame ends before any read-out is written.
-    EXPECT_STREQ(dateText->getText(), L"unchanged");
+    EXPECT_STREQ(viewerState.dateText->getText(), L"unchanged");
 }

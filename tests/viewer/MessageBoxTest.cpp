@@ -1,7 +1,11 @@
 // Message boxes, screenshots and the information windows.
 #include "viewer/MessageBox.h"
 #include "map/MapDescriptions.h"
+#include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
+#include "viewer/CommandHelp.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/Screenshot.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -29,13 +33,13 @@ TEST_F(ViewerTest, MessageBoxIsAsWideAsItsTextPlus92) {
     gui::IGUIFont* font = appContext.skin->getFont(gui::EGDF_DEFAULT);
     for (const wchar_t* text : texts) {
         gui::IGUIWindow* box = showMessageBox(L"Caption", text);
-        EXPECT_TRUE(dialogOpen);
+        EXPECT_TRUE(viewerState.dialogOpen);
         EXPECT_EQ(box->getRelativePosition().getWidth(),
                   static_cast<s32>(font->getDimension(text).Width) + 92)
             << narrow(text);
         EXPECT_EQ(messageText(), text);
         closeMessageBox();
-        EXPECT_FALSE(dialogOpen);
+        EXPECT_FALSE(viewerState.dialogOpen);
     }
 }
 
@@ -47,7 +51,7 @@ TEST(ScreenshotReport, NamesTheFile) {
 }
 
 TEST_F(ViewerTest, ScreenshotOnTheNullDriverReportsTheFailure) {
-    clickId(idScreenshotButton);
+    clickId(commandButtonId("app.screenshot"));
     EXPECT_EQ(messageBox(), nullptr); // taken at the end of the next frame
     frame();
     EXPECT_EQ(messageCaption(), L"Screenshot");
@@ -56,14 +60,14 @@ TEST_F(ViewerTest, ScreenshotOnTheNullDriverReportsTheFailure) {
         std::regex_match(text, std::regex("Error saving screenshot to\n" + workDir +
                                           "/orbivane-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\\.jpg")))
         << text;
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
     // While the box is open, Escape closes it; then it starts the exit again.
     EXPECT_TRUE(keyDownResult(KEY_ESCAPE));
     EXPECT_EQ(messageBox(), nullptr);
-    EXPECT_FALSE(dialogOpen);
-    EXPECT_FALSE(exitRequested);
+    EXPECT_FALSE(viewerState.dialogOpen);
+    EXPECT_FALSE(viewerState.exitRequested);
     EXPECT_TRUE(keyDownResult(KEY_ESCAPE));
-    EXPECT_TRUE(exitRequested);
+    EXPECT_TRUE(viewerState.exitRequested);
 }
 
 TEST_F(ViewerTest, ScreenshotWritesAJpegWithTheConfiguredQuality) {
@@ -94,37 +98,41 @@ TEST_F(ViewerTest, ScreenshotWritesAJpegWithTheConfiguredQuality) {
 
 TEST_F(ViewerTest, SystemInformationWindowOpensClosesAndUpdatesEveryFrame) {
     for (int round = 0; round < 2; ++round) {
-        clickId(idSysInfoButton);
+        clickId(commandButtonId("app.sysinfo"));
         gui::IGUIElement* window = element(idSysInfoWindow);
         ASSERT_NE(window, nullptr);
-        ASSERT_NE(sysInfoText, nullptr);
+        ASSERT_NE(viewerState.sysInfoText, nullptr);
         EXPECT_EQ(window->getAbsolutePosition(), core::rect<s32>(40, 48, 528, 168));
-        EXPECT_EQ(sysInfoText->getRelativePosition(), core::rect<s32>(10, 24, 478, 110));
-        EXPECT_EQ(sysInfoText->getParent(), window);
+        EXPECT_EQ(viewerState.sysInfoText->getRelativePosition(),
+                  core::rect<s32>(10, 24, 478, 110));
+        EXPECT_EQ(viewerState.sysInfoText->getParent(), window);
         EXPECT_EQ(window->getParent(), root()); // not modal
         EXPECT_EQ(static_cast<gui::IGUIWindow*>(window)->getCloseButton()->getParent(), nullptr);
-        EXPECT_FALSE(dialogOpen);
+        EXPECT_FALSE(viewerState.dialogOpen);
         frame();
-        std::string text = narrow(sysInfoText->getText());
+        std::string text = narrow(viewerState.sysInfoText->getText());
         EXPECT_EQ(text.find("FPS:  "), 0u) << text;
         EXPECT_NE(text.find("\nRENDERER:  Irrlicht NullDevice\n"), std::string::npos) << text;
         EXPECT_NE(text.find("\nPROCESSOR SPEED:  unknown\nMEMORY AVAILABLE:  "), std::string::npos);
         // Keys work beside it.
         EXPECT_TRUE(keyDownResult(KEY_KEY_2));
-        clickId(idSysInfoButton);
+        clickId(commandButtonId("app.sysinfo"));
         EXPECT_EQ(element(idSysInfoWindow), nullptr);
-        EXPECT_EQ(sysInfoText, nullptr);
+        EXPECT_EQ(viewerState.sysInfoText, nullptr);
     }
 }
 
-TEST_F(ViewerTest, HelpShowsTheGuiHelpTextOrNothing) {
-    clickId(idHelpButton);
+TEST_F(ViewerTest, HelpShowsTheGuiHelpTextWithTheCommandsOrNothing) {
+    clickId(commandButtonId("app.help"));
     EXPECT_EQ(messageCaption(), L"Help");
-    EXPECT_EQ(messageText(), L"How to use the viewer.");
+    // The text, then the command table's list of keys and buttons.
+    EXPECT_EQ(messageText(),
+              L"How to use the viewer.\n\n" + helpKeyList().substr(0, helpKeyList().size() - 1));
+    EXPECT_NE(messageText().find(L"\nP: Pause or resume\n"), std::wstring::npos);
     closeMessageBox();
     // Without a text under "GUI_Help" the button does nothing visible.
-    descriptions->items[0].text = "";
-    clickId(idHelpButton);
+    loadedDescriptions()->items[0].text = "";
+    clickId(commandButtonId("app.help"));
     EXPECT_EQ(messageBox(), nullptr);
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
 }

@@ -1,6 +1,8 @@
 // The Options dialog: preset from "config.dat", the video mode list, saving and cancelling.
 #include "shell/AppContext.h"
 #include "shell/VideoModes.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/VideoModeTable.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -88,7 +90,7 @@ class OptionsDialogTest : public ViewerTest {
     }
     void open(const std::string& config) {
         writeTextFile(workDir + "/config.dat", config);
-        clickId(idOptionsButton);
+        clickId(commandButtonId("app.options"));
         ASSERT_NE(window(), nullptr);
     }
 };
@@ -96,7 +98,7 @@ class OptionsDialogTest : public ViewerTest {
 TEST_F(OptionsDialogTest, PresetsTheControlsFromTheFile) {
     open("drivertype direct3d9\nfullscreen 1\nantialias 1\nvsync 0\nbackgroundrendering 1\n"
          "screenshotquality 75\n");
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
     EXPECT_EQ(window()->getAbsolutePosition(), core::rect<s32>(138, 130, 636, 470));
     EXPECT_STREQ(window()->getText(), L"Options");
     EXPECT_EQ(static_cast<gui::IGUIWindow*>(window())->getCloseButton()->getParent(), nullptr);
@@ -135,7 +137,7 @@ TEST_F(OptionsDialogTest, ScrollBarUpdatesTheQualityLabelOnly) {
     EXPECT_EQ(bar()->getPos(), 99);
     EXPECT_EQ(qualityLabel(), L"Use Screenshot Quality: 100%");
     EXPECT_EQ(appContext.screenshotQuality, 100u);
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
 }
 
 TEST_F(OptionsDialogTest, SaveWritesTheNineLinesAndAppliesTwoSettingsAtOnce) {
@@ -155,7 +157,7 @@ TEST_F(OptionsDialogTest, SaveWritesTheNineLinesAndAppliesTwoSettingsAtOnce) {
     EXPECT_TRUE(appContext.backgroundRendering);
     EXPECT_EQ(appContext.screenshotQuality, 75u);
     EXPECT_EQ(appContext.driverType, video::EDT_OPENGL); // the rest waits for a restart
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(messageBox(), nullptr);
 }
@@ -169,9 +171,9 @@ TEST_F(OptionsDialogTest, CancelChangesNeitherTheFileNorTheRunningSettings) {
     EXPECT_EQ(readTextFile(workDir + "/config.dat"), config);
     EXPECT_FALSE(appContext.backgroundRendering);
     EXPECT_EQ(appContext.screenshotQuality, 100u);
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
     // Opened again, it shows the file's values, not the cancelled changes.
-    clickId(idOptionsButton);
+    clickId(commandButtonId("app.options"));
     EXPECT_FALSE(check(idBackgroundCheck)->isChecked());
     EXPECT_EQ(bar()->getPos(), 39);
 }
@@ -187,10 +189,10 @@ TEST_F(OptionsDialogTest, FailedSaveIsReportedAndChangesNothing) {
     std::string path = workDir + "/config.dat";
     EXPECT_EQ(messageText(),
               L"Error saving settings to\n" + std::wstring(path.begin(), path.end()));
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(viewerState.dialogOpen);
     EXPECT_FALSE(appContext.backgroundRendering);
     EXPECT_EQ(appContext.screenshotQuality, 100u);
     EXPECT_EQ(readTextFile(path), "screenshotquality 40\n");
     closeMessageBox();
-    EXPECT_FALSE(dialogOpen);
+    EXPECT_FALSE(viewerState.dialogOpen);
 }

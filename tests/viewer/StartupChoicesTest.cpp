@@ -1,5 +1,6 @@
 // The command line's camera choice by title, as the Camera dialog numbers its entries.
 #include "viewer/StartupChoices.h"
+#include "nav/CameraRig.h"
 #include "support/TestEngine.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -15,17 +16,17 @@ TEST_F(ViewerTest, CameraTitlesChooseTheDialogsEntriesInAnyLetterCase) {
     EXPECT_EQ(0, listedPositionOfTitle("Milky Way"));
     EXPECT_EQ(0, listedPositionOfTitle("Ear"));
     EXPECT_TRUE(chooseCameraTitles("Earth", "sun"));
-    EXPECT_EQ(2, lookFromIndex);
-    EXPECT_EQ(1, lookAtIndex);
+    EXPECT_EQ(2, cameraRig.lookFromIndex);
+    EXPECT_EQ(1, cameraRig.lookAtIndex);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(chooseCameraTitles("Earth", "Vulcan"));
     EXPECT_EQ("orbivane: --look-at \"Vulcan\" names no body; the titles are: Sun, Earth, help, "
               "Lost\n",
               testing::internal::GetCapturedStderr());
-    EXPECT_EQ(2, lookFromIndex) << "a refused choice changes nothing";
-    EXPECT_EQ(1, lookAtIndex);
+    EXPECT_EQ(2, cameraRig.lookFromIndex) << "a refused choice changes nothing";
+    EXPECT_EQ(1, cameraRig.lookAtIndex);
     EXPECT_TRUE(chooseCameraTitles("", ""));
-    EXPECT_EQ(0, lookFromIndex);
+    EXPECT_EQ(0, cameraRig.lookFromIndex);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The time controls: keys and buttons changing the clock's rate, pause and direction, the jump
 // back to now, the clock's step each frame, and what the time panel shows of it.
-#include "viewer/TimeControls.h"
+#include "clock/ClockControls.h"
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
 #include "shell/AppContext.h"
+#include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/TimePanel.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -37,19 +39,19 @@ TEST_F(ViewerTest, TimeKeysAndButtonsSetSpeedPauseAndDirection) {
         bool paused, backwards;
         const wchar_t* state;
     } cases[] = {
-        {KEY_KEY_3, idTimeButton1 + 2, 86400.0, 2, false, false, L""},
-        {KEY_KEY_R, idReverseButton, -86400.0, 2, false, true, L"BACKWARDS"},
-        {KEY_KEY_5, idTimeButton5, -2592000.0, 4, false, true, L"BACKWARDS"},
-        {KEY_KEY_P, idPauseButton, 0.0, 4, true, true, L"PAUSED"},
-        {KEY_KEY_R, idReverseButton, 0.0, 4, true, false, L"PAUSED"},
-        {KEY_KEY_P, idPauseButton, 2592000.0, 4, false, false, L""},
+        {KEY_KEY_3, commandButtonId("time.day"), 86400.0, 2, false, false, L""},
+        {KEY_KEY_R, commandButtonId("time.reverse"), -86400.0, 2, false, true, L"BACKWARDS"},
+        {KEY_KEY_5, commandButtonId("time.month"), -2592000.0, 4, false, true, L"BACKWARDS"},
+        {KEY_KEY_P, commandButtonId("time.pause"), 0.0, 4, true, true, L"PAUSED"},
+        {KEY_KEY_R, commandButtonId("time.reverse"), 0.0, 4, true, false, L"PAUSED"},
+        {KEY_KEY_P, commandButtonId("time.pause"), 2592000.0, 4, false, false, L""},
         {KEY_KEY_0, noButton, 1.0, -1, false, false, L"REAL TIME"},
-        {KEY_KEY_P, idPauseButton, 0.0, -1, true, false, L"PAUSED"},
-        {KEY_KEY_2, idTimeButton1 + 1, 3600.0, 1, false, false, L""},
-        {KEY_KEY_R, idReverseButton, -3600.0, 1, false, true, L"BACKWARDS"},
+        {KEY_KEY_P, commandButtonId("time.pause"), 0.0, -1, true, false, L"PAUSED"},
+        {KEY_KEY_2, commandButtonId("time.hour"), 3600.0, 1, false, false, L""},
+        {KEY_KEY_R, commandButtonId("time.reverse"), -3600.0, 1, false, true, L"BACKWARDS"},
         {KEY_KEY_0, noButton, -1.0, -1, false, true, L"BACKWARDS"},
-        {KEY_KEY_1, idTimeButton1, -60.0, 0, false, true, L"BACKWARDS"},
-        {KEY_KEY_R, idReverseButton, 60.0, 0, false, false, L""},
+        {KEY_KEY_1, commandButtonId("time.minute"), -60.0, 0, false, true, L"BACKWARDS"},
+        {KEY_KEY_R, commandButtonId("time.reverse"), 60.0, 0, false, false, L""},
     };
     for (bool byButton : {false, true}) {
         simulationClock().setRate(60.0);
@@ -62,9 +64,10 @@ TEST_F(ViewerTest, TimeKeysAndButtonsSetSpeedPauseAndDirection) {
             EXPECT_EQ(simulationClock().rate(), c.rate);
             frame();
             for (s32 i = 0; i < 5; ++i)
-                EXPECT_EQ(pressed(element(idTimeButton1 + i)), i == c.pressedSpeed) << i;
-            EXPECT_EQ(pressed(element(idPauseButton)), c.paused);
-            EXPECT_EQ(pressed(element(idReverseButton)), c.backwards);
+                EXPECT_EQ(pressed(element(commandButtonId("time.minute") + i)), i == c.pressedSpeed)
+                    << i;
+            EXPECT_EQ(pressed(element(commandButtonId("time.pause"))), c.paused);
+            EXPECT_EQ(pressed(element(commandButtonId("time.reverse"))), c.backwards);
             EXPECT_STREQ(element(idTimeStateText)->getText(), c.state);
         }
     }
@@ -74,32 +77,11 @@ TEST_F(ViewerTest, NowKeyAndButtonReturnToThePresent) {
     for (bool byButton : {false, true}) {
         simulationClock().setJdUt(1538507.0);
         if (byButton)
-            clickId(idNowButton);
+            clickId(commandButtonId("time.now"));
         else
             EXPECT_TRUE(keyDownResult(KEY_KEY_N));
         EXPECT_NEAR(simulationClock().jdUt(), currentJulianDate(), 60.0 / 86400.0) << byButton;
         EXPECT_EQ(simulationClock().rate(), 60.0);
-    }
-}
-
-TEST_F(ViewerTest, ClockAdvancesByTheRealTimeBetweenFrames) {
-    // Real times in milliseconds, as the engine's real-time clock gives them; it wraps at 2^32.
-    struct Case {
-        u32 realTime;
-        double rate;
-        double movedSeconds;
-    } cases[] = {
-        {1000, 60.0, 0.0}, // the first step only takes the time
-        {1500, 60.0, 30.0},      {2500, -86400.0, -86400.0},    {2500, 60.0, 0.0},
-        {4294967000u, 0.0, 0.0}, {200, 3600.0, 0.496 * 3600.0},
-    };
-    resetTimeControls();
-    for (const Case& c : cases) {
-        simulationClock().setRate(c.rate);
-        const double before = simulationClock().jdUt();
-        advanceSimulationClock(c.realTime);
-        EXPECT_NEAR((simulationClock().jdUt() - before) * 86400.0, c.movedSeconds, 1e-3)
-            << c.realTime;
     }
 }
 
@@ -137,11 +119,11 @@ TEST_F(ViewerTest, TimePanelNamesTheZoneAndHidesInTheGalaxyView) {
         frame();
         EXPECT_STREQ(element(idTimeZoneText)->getText(), L"Local time (UTC+9)");
         pressKey(KEY_KEY_P);
-        clickId(idGalaxyButton);
+        clickId(commandButtonId("view.galaxy"));
         frame();
         EXPECT_STREQ(element(idTimeZoneText)->getText(), L"");
         EXPECT_STREQ(element(idTimeStateText)->getText(), L"");
-        clickId(idGalaxyButton);
+        clickId(commandButtonId("view.galaxy"));
         frame();
         EXPECT_STREQ(element(idTimeStateText)->getText(), L"PAUSED");
     });
@@ -153,13 +135,17 @@ TEST_F(ViewerTest, TimeButtonsSitUnderTheSpeedsWithToolTips) {
         core::rect<s32> area;
         const wchar_t* tip;
     } cases[] = {
-        {idTimeButton1, core::rect<s32>(770, 218, 790, 240), L"1 minute per second (key 1)"},
-        {idTimeButton5, core::rect<s32>(770, 336, 790, 375), L"30 days per second (key 5)"},
-        {idPauseButton, core::rect<s32>(770, 381, 790, 401), L"Pause or resume (key P)"},
-        {idReverseButton, core::rect<s32>(770, 405, 790, 425),
+        {commandButtonId("time.minute"), core::rect<s32>(770, 218, 790, 240),
+         L"1 minute per second (key 1)"},
+        {commandButtonId("time.month"), core::rect<s32>(770, 336, 790, 375),
+         L"30 days per second (key 5)"},
+        {commandButtonId("time.pause"), core::rect<s32>(770, 381, 790, 401),
+         L"Pause or resume (key P)"},
+        {commandButtonId("time.reverse"), core::rect<s32>(770, 405, 790, 425),
          L"Run time backwards or forwards again (key R)"},
-        {idNowButton, core::rect<s32>(770, 429, 790, 449), L"Back to now (key N)"},
-        {idDateButton, core::rect<s32>(770, 453, 790, 473), L"Set the date and time (key T)"},
+        {commandButtonId("time.now"), core::rect<s32>(770, 429, 790, 449), L"Back to now (key N)"},
+        {commandButtonId("time.date"), core::rect<s32>(770, 453, 790, 473),
+         L"Set the date and time (key T)"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(element(c.id), nullptr) << c.id;

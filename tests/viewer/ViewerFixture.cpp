@@ -1,5 +1,6 @@
 // The started-viewer fixture and its input helpers.
 #include "viewer/ViewerFixture.h"
+#include "map/ObjectLookup.h"
 
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
@@ -60,11 +61,11 @@ void ViewerTest::SetUp() {
         frame();
         frameAfter(1100);
     });
-    ASSERT_FALSE(fader->isVisible());
+    ASSERT_FALSE(viewerState.fader->isVisible());
 }
 
 void ViewerTest::TearDown() {
-    releaseDescriptions();
+    releaseDescriptionTable();
     resetViewerState();
     setNavClock(nullptr);
     appContext.device->setEventReceiver(nullptr);

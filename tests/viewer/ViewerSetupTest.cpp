@@ -2,7 +2,9 @@
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
+#include "viewer/Commands.h"
 #include "viewer/DateReadout.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -32,47 +34,56 @@ size_t occurrences(const std::string& text, const std::string& part) {
 TEST_F(ViewerTest, BuildsTheButtonBarAndSideControls) {
     // 800 x 600: M is 300.
     struct Case {
-        s32 id;
+        const char* command;
         const wchar_t* text;
         core::rect<s32> area;
         bool pushButton;
     } cases[] = {
-        {111, L"Exit", {6, 4, 86, 23}, false},          {222, L"Help", {6, 26, 86, 45}, false},
-        {667, L"Options", {90, 4, 170, 23}, false},     {555, L"SysInfo", {90, 26, 170, 45}, true},
-        {444, L"Labels", {174, 4, 254, 23}, true},      {333, L"Camera", {174, 26, 254, 45}, false},
-        {888, L"Screenshot", {258, 4, 338, 23}, false}, {778, L"Galaxy", {258, 26, 338, 45}, true},
-        {921, L"Z", {10, 218, 30, 240}, false},         {922, L"X", {10, 245, 30, 287}, false},
-        {923, L"C", {10, 292, 30, 375}, false},         {911, L"1", {770, 218, 790, 240}, false},
-        {912, L"2", {770, 245, 790, 267}, false},       {913, L"3", {770, 272, 790, 294}, false},
-        {914, L"4", {770, 299, 790, 331}, false},       {915, L"5", {770, 336, 790, 375}, false},
+        {"app.exit", L"Exit", {6, 4, 86, 23}, false},
+        {"app.help", L"Help", {6, 26, 86, 45}, false},
+        {"app.options", L"Options", {90, 4, 170, 23}, false},
+        {"app.sysinfo", L"SysInfo", {90, 26, 170, 45}, true},
+        {"view.labels", L"Labels", {174, 4, 254, 23}, true},
+        {"camera.dialog", L"Camera", {174, 26, 254, 45}, false},
+        {"app.screenshot", L"Screenshot", {258, 4, 338, 23}, false},
+        {"view.galaxy", L"Galaxy", {258, 26, 338, 45}, true},
+        {"camera.slow", L"Z", {10, 218, 30, 240}, false},
+        {"camera.medium", L"X", {10, 245, 30, 287}, false},
+        {"camera.fast", L"C", {10, 292, 30, 375}, false},
+        {"time.minute", L"1", {770, 218, 790, 240}, false},
+        {"time.hour", L"2", {770, 245, 790, 267}, false},
+        {"time.day", L"3", {770, 272, 790, 294}, false},
+        {"time.week", L"4", {770, 299, 790, 331}, false},
+        {"time.month", L"5", {770, 336, 790, 375}, false},
     };
     for (const Case& c : cases) {
-        gui::IGUIElement* button = element(c.id);
-        ASSERT_NE(button, nullptr) << c.id;
+        gui::IGUIElement* button = element(commandButtonId(c.command));
+        ASSERT_NE(button, nullptr) << c.command;
         EXPECT_EQ(button->getType(), gui::EGUIET_BUTTON);
         EXPECT_EQ(button->getParent(), root());
         EXPECT_EQ(std::wstring(button->getText()), c.text);
-        EXPECT_EQ(rectOf(button), c.area) << c.id;
-        EXPECT_EQ(static_cast<gui::IGUIButton*>(button)->isPushButton(), c.pushButton) << c.id;
+        EXPECT_EQ(rectOf(button), c.area) << c.command;
+        EXPECT_EQ(static_cast<gui::IGUIButton*>(button)->isPushButton(), c.pushButton) << c.command;
     }
     // The fader lies over everything else.
-    EXPECT_EQ(*root()->getChildren().getLast(), static_cast<gui::IGUIElement*>(fader));
-    EXPECT_EQ(rectOf(distanceText), core::rect<s32>(52, 564, 264, 590));
-    EXPECT_EQ(rectOf(dateText), core::rect<s32>(576, 564, 790, 592));
+    EXPECT_EQ(*root()->getChildren().getLast(), static_cast<gui::IGUIElement*>(viewerState.fader));
+    EXPECT_EQ(rectOf(viewerState.distanceText), core::rect<s32>(52, 564, 264, 590));
+    EXPECT_EQ(rectOf(viewerState.dateText), core::rect<s32>(576, 564, 790, 592));
 }
 
 TEST_F(ViewerTest, StartsInTheSolarSystemViewWithLabelsHidden) {
-    EXPECT_EQ(appContext.smgr->getActiveCamera(), viewerCamera);
-    EXPECT_NE(galaxyCamera, nullptr);
+    EXPECT_EQ(appContext.smgr->getActiveCamera(), cameraRig.viewerCamera);
+    EXPECT_NE(cameraRig.galaxyCamera, nullptr);
     // The start-up view: 1000 units from the Sun, 30 degrees above the ecliptic, towards the Sun.
-    EXPECT_TRUE(
-        viewerCamera->getPosition().equals(core::vector3df(-866.0254f, 500.0f, 0.0f), 1e-3f))
-        << viewerCamera->getPosition().X << "," << viewerCamera->getPosition().Y;
-    EXPECT_EQ(viewerCamera->getTarget(), core::vector3df(0, 0, 0));
-    EXPECT_FLOAT_EQ(viewerCamera->getFarValue(), 10000.0f);
-    EXPECT_FALSE(viewerCamera->isInputReceiverEnabled());
-    EXPECT_EQ(galaxyCamera->getPosition(), core::vector3df(100000, 100080, 99880));
-    EXPECT_EQ(galaxyCamera->getTarget(), core::vector3df(99998, 100005, 99970));
+    EXPECT_TRUE(cameraRig.viewerCamera->getPosition().equals(
+        core::vector3df(-866.0254f, 500.0f, 0.0f), 1e-3f))
+        << cameraRig.viewerCamera->getPosition().X << ","
+        << cameraRig.viewerCamera->getPosition().Y;
+    EXPECT_EQ(cameraRig.viewerCamera->getTarget(), core::vector3df(0, 0, 0));
+    EXPECT_FLOAT_EQ(cameraRig.viewerCamera->getFarValue(), 10000.0f);
+    EXPECT_FALSE(cameraRig.viewerCamera->isInputReceiverEnabled());
+    EXPECT_EQ(cameraRig.galaxyCamera->getPosition(), core::vector3df(100000, 100080, 99880));
+    EXPECT_EQ(cameraRig.galaxyCamera->getTarget(), core::vector3df(99998, 100005, 99970));
     // The engine timer keeps real time; the simulated clock starts at a minute per second.
     EXPECT_FLOAT_EQ(appContext.timer->getSpeed(), 1.0f);
     EXPECT_DOUBLE_EQ(simulationClock().rate(), 60.0);
@@ -96,9 +107,9 @@ TEST_F(ViewerTest, SetsTheClockToTheCurrentDateAndShowsItOnTheFirstFrame) {
     withTimeZone("UTC", [&] {
         frame();
         std::string expected = formatSimulatedDate(simulationClock().jdUt()).c_str();
-        EXPECT_EQ(core::stringc(dateText->getText()), expected.c_str());
+        EXPECT_EQ(core::stringc(viewerState.dateText->getText()), expected.c_str());
         // The camera starts 1000 units from the Sun.
-        EXPECT_STREQ(distanceText->getText(), L"Sun: 595 Mkm = 3.98 a.u.");
+        EXPECT_STREQ(viewerState.distanceText->getText(), L"Sun: 595 Mkm = 3.98 a.u.");
     });
 }
 
@@ -123,6 +134,6 @@ TEST_F(ViewerWithoutMapsTest, ReportsMissingObjectsOnceAndKeepsRunning) {
     EXPECT_EQ(occurrences(startLog, "ERROR: object Sun_Volume not found!"), 1u);
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
     // Without the Sun the distance read-out keeps its text.
-    EXPECT_STREQ(distanceText->getText(), L"x");
+    EXPECT_STREQ(viewerState.distanceText->getText(), L"x");
     EXPECT_EQ(labelCount(), 0);
 }

@@ -1,7 +1,9 @@
 // A resized window: the panels keep their places against their edges, nothing covers anything,
 // and the running size and the view's aspect follow.
 #include "viewer/WindowLayout.h"
+#include "nav/CameraRig.h"
 #include "shell/AppContext.h"
+#include "viewer/ElementIds.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
@@ -47,8 +49,8 @@ TEST_F(WindowLayoutTest, PanelsKeepTheirEdgesAndTheViewItsAspect) {
     resize(1280, 900);
     EXPECT_EQ(1280, appContext.width);
     EXPECT_EQ(900, appContext.height);
-    EXPECT_FLOAT_EQ(1280.0f / 900.0f, viewerCamera->getAspectRatio());
-    EXPECT_FLOAT_EQ(1280.0f / 900.0f, galaxyCamera->getAspectRatio());
+    EXPECT_FLOAT_EQ(1280.0f / 900.0f, cameraRig.viewerCamera->getAspectRatio());
+    EXPECT_FLOAT_EQ(1280.0f / 900.0f, cameraRig.galaxyCamera->getAspectRatio());
     const std::vector<core::rect<s32>> after = panels();
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i) {

@@ -11,10 +11,6 @@ void setLinearFog(irr::video::IVideoDriver* driver, irr::video::SColor color, ir
 // Mounts a ZIP archive (the old addZipFileArchive), with case-insensitive names and paths kept.
 bool mountZipArchive(irr::io::IFileSystem* fileSystem, const char* fileName);
 
-// The FPS camera's move speed is now in units per millisecond; the old one was divided by 1000
-// inside the engine.
-irr::f32 fpsMoveSpeed(irr::f32 oldMoveSpeed);
-
 // The message box no longer follows EGDS_MESSAGE_BOX_WIDTH; its width is the text area plus two
 // gaps and six pixels, the text area following the min/max text width sizes. Sets those so that
 // the next message box is boxWidth wide (boxes narrower than their button stay button-wide).
@@ -26,11 +22,6 @@ irr::core::stringc operatingSystemVersion(irr::IOSOperator* os);
 // Total and available memory in megabytes; the engine now reports kibibytes. False when the
 // engine cannot tell.
 bool systemMemoryMegabytes(irr::IOSOperator* os, irr::u32& total, irr::u32& available);
-
-// Copies far value, position, rotation, up vector and target from one camera to another. The
-// cameras now tie rotation and target together (each set recomputes the other from a possibly
-// stale absolute position); the tie is loosened while copying so that each value arrives as it was.
-void copyCameraView(irr::scene::ICameraSceneNode* from, irr::scene::ICameraSceneNode* to);
 
 // The skin colour that the old numbering called entry 15, the one after EGDC_TOOLTIP.
 constexpr irr::gui::EGUI_DEFAULT_COLOR oldSkinColorEntry15 = irr::gui::EGDC_TOOLTIP_BACKGROUND;

@@ -1,5 +1,5 @@
 // Body classes from the scene graph and the two label styles.
-#include "viewer/LabelStyle.h"
+#include "nav/LabelStyle.h"
 
 #include "map/GameObject.h"
 #include "objects/OrbitAnimator.h"

@@ -1,10 +1,10 @@
-// Kept object look-ups and the list of described objects.
-#include "viewer/ObjectLookup.h"
+// Kept object look-ups, the description table of the loaded maps and the list of described
+// objects.
+#include "map/ObjectLookup.h"
 
 #include "map/GameMap.h"
 #include "map/MapDescriptions.h"
 #include "shell/AppContext.h"
-#include "viewer/ViewerState.h"
 
 #include <cstring>
 #include <map>
@@ -19,7 +19,24 @@ std::map<std::string, GameObject*>& keptLookups() {
     return lookups;
 }
 
+MapDescriptions* descriptionTable = nullptr;
+
 } // namespace
+
+void loadDescriptionTable(const char* file) {
+    releaseDescriptionTable();
+    descriptionTable = new MapDescriptions();
+    descriptionTable->loadDescriptions(file);
+}
+
+void releaseDescriptionTable() {
+    delete descriptionTable;
+    descriptionTable = nullptr;
+}
+
+MapDescriptions* loadedDescriptions() {
+    return descriptionTable;
+}
 
 GameObject* findObjectOnce(const core::stringc& name) {
     auto& lookups = keptLookups();
@@ -41,11 +58,11 @@ bool isListedDescription(const MapDescription& item) {
 }
 
 const MapDescription* listedDescription(s32 position) {
-    if (!descriptions || position < 1)
+    if (!descriptionTable || position < 1)
         return nullptr;
     s32 listed = 0;
-    for (s32 i = 0; i < descriptions->count; ++i) {
-        const MapDescription& item = descriptions->items[i];
+    for (s32 i = 0; i < descriptionTable->count; ++i) {
+        const MapDescription& item = descriptionTable->items[i];
         if (isListedDescription(item) && ++listed == position)
             return &item;
     }

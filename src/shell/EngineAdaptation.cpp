@@ -1,5 +1,5 @@
 // The engine-version adaptations of the viewer.
-#include "viewer/EngineAdaptation.h"
+#include "shell/EngineAdaptation.h"
 
 using namespace irr;
 
@@ -10,10 +10,6 @@ void setLinearFog(video::IVideoDriver* driver, video::SColor color, f32 start, f
 
 bool mountZipArchive(io::IFileSystem* fileSystem, const char* fileName) {
     return fileSystem->addFileArchive(fileName, true, false);
-}
-
-f32 fpsMoveSpeed(f32 oldMoveSpeed) {
-    return oldMoveSpeed / 1000.0f;
 }
 
 void setMessageBoxWidth(gui::IGUISkin* skin, s32 boxWidth) {
@@ -40,15 +36,4 @@ bool systemMemoryMegabytes(IOSOperator* os, u32& total, u32& available) {
     total = totalKiB / 1024;
     available = availableKiB / 1024;
     return true;
-}
-
-void copyCameraView(scene::ICameraSceneNode* from, scene::ICameraSceneNode* to) {
-    const bool bound = to->getTargetAndRotationBinding();
-    to->bindTargetAndRotation(false);
-    to->setFarValue(from->getFarValue());
-    to->setPosition(from->getPosition());
-    to->setRotation(from->getRotation());
-    to->setUpVector(from->getUpVector());
-    to->setTarget(from->getTarget());
-    to->bindTargetAndRotation(bound);
 }

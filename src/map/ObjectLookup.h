@@ -1,11 +1,20 @@
-// Map object look-ups by name for the things the viewer follows every frame, and the description
-// items that the viewer lists (every item but "Help" and "Milky Way").
+// Map object look-ups by name for the things followed every frame, the description table of the
+// loaded maps, and the description items that are listed (every item but "Help" and "Milky Way").
 #pragma once
 
 #include <irrlicht.h>
 
 class GameObject;
+class MapDescriptions;
 struct MapDescription;
+
+// Reads the description table from `file` (replacing any earlier one); a missing or bad file
+// leaves an empty table, as the reader reports.
+void loadDescriptionTable(const char* file);
+// Frees the table (at shutdown, and before a new start-up).
+void releaseDescriptionTable();
+// The table, or null before it is loaded.
+MapDescriptions* loadedDescriptions();
 
 // The map object with this name. Object names do not change after loading, so the first look-up
 // of a name is kept: a missing object is reported once, not on every frame.

@@ -1,13 +1,12 @@
 // Finding and closing the topmost closable window. Modal windows sit inside a modal screen, a
 // child of the GUI root; the root's last children lie on top.
-#include "nav/EscapeOrder.h"
+#include "viewer/EscapeOrder.h"
 
 #include "nav/FindBox.h"
 #include "nav/NavPanel.h"
 #include "shell/AppContext.h"
-#include "viewer/CameraDialog.h"
-#include "viewer/DateDialog.h"
-#include "viewer/OptionsDialog.h"
+#include "viewer/Dialogs.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -17,22 +16,13 @@ namespace {
 Closable classify(gui::IGUIElement* element) {
     if (element->getType() == gui::EGUIET_MESSAGE_BOX)
         return Closable::messageBox;
-    switch (element->getID()) {
-    case idCameraWindow:
-        return Closable::cameraDialog;
-    case idOptionsWindow:
-        return Closable::optionsDialog;
-    case idDateWindow:
-        return Closable::dateDialog;
-    case idFindPanel:
-        return Closable::findBox;
-    default:
-        return Closable::none;
-    }
+    if (dialogOfWindow(element))
+        return Closable::dialog;
+    return element->getID() == idFindPanel ? Closable::findBox : Closable::none;
 }
 
 // Closes a dialog the way its Cancel button does, through the dialog's own handler.
-template <typename Handler> void cancelDialog(gui::IGUIElement* window, Handler handler) {
+void cancelDialog(gui::IGUIElement* window) {
     gui::IGUIElement* cancel = window->getElementFromId(idDialogCancel, false);
     if (!cancel)
         return;
@@ -41,7 +31,7 @@ template <typename Handler> void cancelDialog(gui::IGUIElement* window, Handler 
     event.GUIEvent.Caller = cancel;
     event.GUIEvent.Element = nullptr;
     event.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
-    handler(event);
+    dialogOfWindow(window)->handleEvent(event);
 }
 
 } // namespace
@@ -74,16 +64,10 @@ bool closeTopmost() {
     case Closable::messageBox:
         // The modal screen goes with its last child.
         window->remove();
-        dialogOpen = modalWindowOpen();
+        viewerState.dialogOpen = modalWindowOpen();
         return true;
-    case Closable::cameraDialog:
-        cancelDialog(window, handleCameraEvent);
-        return true;
-    case Closable::optionsDialog:
-        cancelDialog(window, handleOptionsEvent);
-        return true;
-    case Closable::dateDialog:
-        cancelDialog(window, handleDateEvent);
+    case Closable::dialog:
+        cancelDialog(window);
         return true;
     case Closable::findBox:
         closeFindBox();

@@ -1,0 +1,63 @@
+// Pause, direction, speed steps and the per-frame step of the clock.
+#include "clock/ClockControls.h"
+
+#include "clock/LocalTime.h"
+
+double ClockControls::movingRate() const {
+    const double rate = clock_.rate();
+    return rate != 0.0 ? rate : resumeRate_;
+}
+
+void ClockControls::togglePause() {
+    if (clock_.rate() != 0.0) {
+        resumeRate_ = clock_.rate();
+        clock_.setRate(0.0);
+    } else {
+        clock_.setRate(resumeRate_);
+    }
+}
+
+void ClockControls::reverse() {
+    if (clock_.rate() != 0.0)
+        clock_.setRate(-clock_.rate());
+    else
+        resumeRate_ = -resumeRate_;
+}
+
+void ClockControls::runAt(double speed) {
+    clock_.setRate(movingRate() < 0.0 ? -speed : speed);
+}
+
+void ClockControls::runAtStep(int step) {
+    if (step >= 0 && step < stepCount)
+        runAt(speedSteps[step]);
+}
+
+void ClockControls::backToNow() {
+    clock_.setJdUt(currentJulianDate());
+}
+
+void ClockControls::advanceToRealTime(std::uint32_t realTimeMs) {
+    if (haveLastRealTime_) {
+        // Unsigned: a wrap of the millisecond count still gives the time between the frames.
+        const std::uint32_t elapsed = realTimeMs - lastRealTimeMs_;
+        clock_.advance(elapsed / 1000.0);
+    }
+    lastRealTimeMs_ = realTimeMs;
+    haveLastRealTime_ = true;
+}
+
+double ClockControls::speed() const {
+    const double rate = movingRate();
+    return rate < 0.0 ? -rate : rate;
+}
+
+void ClockControls::reset() {
+    resumeRate_ = defaultRate;
+    haveLastRealTime_ = false;
+}
+
+ClockControls& clockControls() {
+    static ClockControls controls(simulationClock());
+    return controls;
+}

@@ -1,0 +1,58 @@
+// The clock's controls as plain logic on a SimClock: pause and resume at the rate it had, reverse,
+// the speed steps, real time, back to now, and the clock's step once per frame by the real time
+// elapsed. Keys and buttons that call these belong to the viewer's command table.
+//
+// Invariants: a paused clock has rate 0 and the controls keep the rate to resume at, which is
+// never 0; every other rate the panel shows is read from the clock itself.
+#pragma once
+
+#include "clock/SimClock.h"
+
+#include <cstdint>
+
+class ClockControls {
+  public:
+    // The five speed steps, in simulated seconds per real second: one minute, hour, day, week and
+    // 30 days per second.
+    static constexpr int stepCount = 5;
+    static constexpr double speedSteps[stepCount] = {60.0, 3600.0, 86400.0, 604800.0, 2592000.0};
+    static constexpr double defaultRate = 60.0;
+
+    explicit ClockControls(SimClock& clock) : clock_(clock) {}
+
+    // Pauses, or resumes at the rate the clock had.
+    void togglePause();
+    // Turns the direction, or the direction it will resume in while paused.
+    void reverse();
+    // Runs at `speed` (>= 0) in the direction it had, resuming if it was paused.
+    void runAt(double speed);
+    // Runs at speed step `step` (0 to 4); other steps are ignored.
+    void runAtStep(int step);
+    // Jumps to the present moment of the computer's clock.
+    void backToNow();
+
+    // One frame: moves the clock by the real time since the previous frame (milliseconds of a
+    // real-time clock that wraps after 49 days); the first frame only takes the time.
+    void advanceToRealTime(std::uint32_t realTimeMs);
+
+    // True while the clock stands still by a pause.
+    bool paused() const { return clock_.rate() == 0.0; }
+    // True when the clock runs backwards, or would on resuming.
+    bool backwards() const { return movingRate() < 0.0; }
+    // The speed the clock runs at, or would on resuming: simulated seconds per real second, >= 0.
+    double speed() const;
+
+    // The rate to resume at and the frame time forgotten: the state at start-up.
+    void reset();
+
+  private:
+    double movingRate() const;
+
+    SimClock& clock_;
+    double resumeRate_ = defaultRate;
+    std::uint32_t lastRealTimeMs_ = 0;
+    bool haveLastRealTime_ = false;
+};
+
+// The controls of the running program's clock.
+ClockControls& clockControls();

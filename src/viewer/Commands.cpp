@@ -1,0 +1,297 @@
+// The rows of the command table and the look-ups by name, key and button.
+#include "viewer/Commands.h"
+
+#include "clock/ClockControls.h"
+#include "nav/CameraRig.h"
+#include "nav/FindBox.h"
+#include "nav/NavCamera.h"
+#include "nav/NavPanel.h"
+#include "viewer/CameraDialog.h"
+#include "viewer/DateDialog.h"
+#include "viewer/ElementIds.h"
+#include "viewer/InfoWindows.h"
+#include "viewer/OptionsDialog.h"
+#include "viewer/OrbitLines.h"
+#include "viewer/Screenshot.h"
+#include "viewer/ViewerCommands.h"
+
+#include <cstring>
+
+using namespace irr;
+
+namespace {
+
+constexpr KeyChord key(EKEY_CODE code, KeyModifier modifier = KeyModifier::any) {
+    return {code, modifier, 0};
+}
+
+// The commands that act on the solar system explain themselves in the galaxy view; their keys
+// never get this far there.
+template <void (*action)()> void inSolarSystem() {
+    if (cameraRig.galaxyView)
+        showGalaxyViewHint();
+    else
+        action();
+}
+
+void findCommand() {
+    if (findBoxOpen()) {
+        closeFindBox();
+        return;
+    }
+    leaveMouseLook(); // the field needs the keyboard and the list the mouse
+    openFindBox();
+}
+
+// The dialog needs the mouse: mouse look would hide the cursor and turn the camera.
+void dateCommand() {
+    leaveMouseLook();
+    openDateDialog();
+}
+
+template <int step> void timeStep() {
+    clockControls().runAtStep(step);
+}
+template <int step> void cameraSpeed() {
+    setCameraSpeed(step);
+}
+template <Move move> void moveStart() {
+    pressMove(move);
+}
+template <Move move> void moveEnd() {
+    releaseMove(move);
+}
+
+const KeyModifier bare = KeyModifier::none;
+
+const Command table[] = {
+    {"app.exit",
+     {key(KEY_ESCAPE)},
+     L"Exit",
+     L"End the program (Escape closes the topmost window first)",
+     beginExit,
+     nullptr,
+     false},
+    {"app.help", {}, L"Help", L"Show this help", showHelp, nullptr, false},
+    {"app.options",
+     {},
+     L"Options",
+     L"Set the renderer and the screen mode",
+     openOptionsDialog,
+     nullptr,
+     false},
+    {"app.sysinfo",
+     {},
+     L"SysInfo",
+     L"Show or hide the frame rate and system data",
+     toggleSystemInformation,
+     nullptr,
+     false},
+    {"view.labels",
+     {},
+     L"Labels",
+     L"Show or hide the names of the bodies",
+     toggleLabels,
+     nullptr,
+     false},
+    {"camera.dialog",
+     {},
+     L"Camera",
+     L"Ride along with one body and look at another",
+     openCameraDialog,
+     nullptr,
+     false},
+    {"app.screenshot",
+     {},
+     L"Screenshot",
+     L"Save a picture of the window",
+     requestScreenshot,
+     nullptr,
+     false},
+    {"view.galaxy",
+     {},
+     L"Galaxy",
+     L"Show the Milky Way from outside, and back",
+     toggleGalaxyView,
+     nullptr,
+     false},
+    {"view.orbits",
+     {key(KEY_KEY_O)},
+     nullptr,
+     L"Show or hide the orbits",
+     toggleOrbitLines,
+     nullptr,
+     false},
+    {"find.open",
+     {{KEY_KEY_CODES_COUNT, KeyModifier::any, L'/'},
+      key(KEY_DIVIDE),
+      key(KEY_KEY_F, KeyModifier::control)},
+     L"Find",
+     L"Find a body by name: type, choose with Up and Down, Enter flies there",
+     inSolarSystem<findCommand>,
+     nullptr,
+     false},
+    {"camera.goto",
+     {key(KEY_KEY_G, bare)},
+     L"Go to",
+     L"Fly to the selected body and follow it; again: 10 times closer",
+     inSolarSystem<goToSelected>,
+     nullptr,
+     false},
+    {"camera.home",
+     {key(KEY_KEY_H, bare)},
+     L"Home",
+     L"Fly back to the start-up view",
+     inSolarSystem<goHome>,
+     nullptr,
+     false},
+    {"time.minute", {key(KEY_KEY_1)}, L"1", L"1 minute per second", timeStep<0>, nullptr, false},
+    {"time.hour", {key(KEY_KEY_2)}, L"2", L"1 hour per second", timeStep<1>, nullptr, false},
+    {"time.day", {key(KEY_KEY_3)}, L"3", L"1 day per second", timeStep<2>, nullptr, false},
+    {"time.week", {key(KEY_KEY_4)}, L"4", L"7 days per second", timeStep<3>, nullptr, false},
+    {"time.month", {key(KEY_KEY_5)}, L"5", L"30 days per second", timeStep<4>, nullptr, false},
+    {"time.real",
+     {key(KEY_KEY_0)},
+     nullptr,
+     L"Real time: 1 second per second",
+     [] { clockControls().runAt(1.0); },
+     nullptr,
+     false},
+    {"time.pause",
+     {key(KEY_KEY_P)},
+     L"P",
+     L"Pause or resume",
+     [] { clockControls().togglePause(); },
+     nullptr,
+     false},
+    {"time.reverse",
+     {key(KEY_KEY_R)},
+     L"R",
+     L"Run time backwards or forwards again",
+     [] { clockControls().reverse(); },
+     nullptr,
+     false},
+    {"time.now",
+     {key(KEY_KEY_N)},
+     L"N",
+     L"Back to now",
+     [] { clockControls().backToNow(); },
+     nullptr,
+     false},
+    {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand, nullptr, false},
+    {"camera.slow", {key(KEY_KEY_Z)}, L"Z", L"Slow camera", cameraSpeed<0>, nullptr, false},
+    {"camera.medium",
+     {key(KEY_KEY_X)},
+     L"X",
+     L"Medium camera speed",
+     cameraSpeed<1>,
+     nullptr,
+     false},
+    {"camera.fast", {key(KEY_KEY_C)}, L"C", L"Fast camera", cameraSpeed<2>, nullptr, false},
+    {"camera.mouselook",
+     {key(KEY_SPACE)},
+     nullptr,
+     L"Mouse look on or off: the mouse turns the camera, the movement keys fly",
+     toggleMouseLook,
+     nullptr,
+     true},
+    {"camera.forward",
+     {key(KEY_KEY_W), key(KEY_UP)},
+     nullptr,
+     L"Forwards with mouse look; zoom in while following; nearer while riding",
+     moveStart<Move::forward>,
+     moveEnd<Move::forward>,
+     false},
+    {"camera.backward",
+     {key(KEY_KEY_S), key(KEY_DOWN)},
+     nullptr,
+     L"Backwards with mouse look; zoom out while following; farther while riding",
+     moveStart<Move::backward>,
+     moveEnd<Move::backward>,
+     false},
+    {"camera.left",
+     {key(KEY_KEY_A), key(KEY_LEFT)},
+     nullptr,
+     L"Left with mouse look; turn round the followed body",
+     moveStart<Move::left>,
+     moveEnd<Move::left>,
+     false},
+    {"camera.right",
+     {key(KEY_KEY_D), key(KEY_RIGHT)},
+     nullptr,
+     L"Right with mouse look; turn round the followed body",
+     moveStart<Move::right>,
+     moveEnd<Move::right>,
+     false},
+    {"camera.up",
+     {key(KEY_PRIOR)},
+     nullptr,
+     L"Turn up round the followed body",
+     moveStart<Move::up>,
+     moveEnd<Move::up>,
+     false},
+    {"camera.down",
+     {key(KEY_NEXT)},
+     nullptr,
+     L"Turn down round the followed body",
+     moveStart<Move::down>,
+     moveEnd<Move::down>,
+     false},
+};
+
+constexpr int tableSize = static_cast<int>(sizeof(table) / sizeof(table[0]));
+
+bool matches(const KeyChord& chord, const SEvent::SKeyInput& key) {
+    if (chord.character != 0 && key.Char == chord.character)
+        return true;
+    if (chord.key == KEY_KEY_CODES_COUNT || chord.key != key.Key)
+        return false;
+    return chord.modifier == KeyModifier::any ||
+           key.Control == (chord.modifier == KeyModifier::control);
+}
+
+} // namespace
+
+const Command* commandTable() {
+    return table;
+}
+
+int commandCount() {
+    return tableSize;
+}
+
+const Command* commandNamed(const char* name) {
+    for (const Command& command : table)
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
+
+bool runCommand(const char* name) {
+    const Command* command = commandNamed(name);
+    if (command)
+        command->run();
+    return command != nullptr;
+}
+
+const Command* commandOfKey(const SEvent::SKeyInput& key) {
+    for (const Command& command : table)
+        for (const KeyChord& chord : command.keys)
+            if (matches(chord, key))
+                return &command;
+    return nullptr;
+}
+
+s32 commandButtonId(const char* name) {
+    const Command* command = commandNamed(name);
+    if (!command || !command->button)
+        return -1;
+    return idFirstCommandButton + static_cast<s32>(command - table);
+}
+
+const Command* commandOfButton(s32 id) {
+    const s32 row = id - idFirstCommandButton;
+    if (row < 0 || row >= tableSize || !table[row].button)
+        return nullptr;
+    return &table[row];
+}

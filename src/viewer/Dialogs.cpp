@@ -1,0 +1,33 @@
+// The rows of the dialog table.
+#include "viewer/Dialogs.h"
+
+#include "viewer/CameraDialog.h"
+#include "viewer/DateDialog.h"
+#include "viewer/ElementIds.h"
+#include "viewer/OptionsDialog.h"
+
+using namespace irr;
+
+namespace {
+
+const DialogKind dialogs[] = {
+    {idCameraWindow, handleCameraEvent},
+    {idOptionsWindow, handleOptionsEvent},
+    {idDateWindow, handleDateEvent},
+};
+
+} // namespace
+
+const DialogKind* dialogOfWindow(gui::IGUIElement* window) {
+    if (!window)
+        return nullptr;
+    for (const DialogKind& dialog : dialogs)
+        if (window->getID() == dialog.windowId && window->getType() == gui::EGUIET_WINDOW)
+            return &dialog;
+    return nullptr;
+}
+
+const DialogKind* dialogHolding(gui::IGUIElement* element) {
+    // A control sits directly in its dialog's window.
+    return element ? dialogOfWindow(element->getParent()) : nullptr;
+}

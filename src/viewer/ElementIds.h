@@ -1,0 +1,38 @@
+// The ids of the viewer's interface elements, in one place. A dialog's controls are looked up
+// inside their own window, so each dialog has a block of its own; the windows and the captions
+// that are looked up from the root are unique in the whole interface. The command buttons take
+// idFirstCommandButton plus their row in the command table (viewer/Commands), and the
+// navigation's own elements (the Find field, the overlay) number from 1200 (nav/NavPanel.h).
+#pragma once
+
+#include <irrlicht.h>
+
+enum ElementId : irr::s32 {
+    // Every dialog's confirming and cancelling buttons.
+    idDialogConfirm = 1,
+    idDialogCancel,
+
+    // The Options dialog's controls.
+    idDriverCombo,
+    idResolutionCombo,
+    idFullscreenCheck,
+    idAntialiasCheck,
+    idVsyncCheck,
+    idBackgroundCheck,
+    idQualityScrollBar,
+    idQualityLabel,
+
+    // The date dialog's controls.
+    idDateEdit,
+    idDateError,
+
+    // Windows and captions.
+    idCameraWindow = 100,
+    idOptionsWindow,
+    idDateWindow,
+    idSysInfoWindow,
+    idTimeZoneText,
+    idTimeStateText,
+
+    idFirstCommandButton = 500,
+};
