@@ -11,17 +11,7 @@ source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_comet_tail"
-prepare_work_folder "$root" "$build"
-cd "$work"
-printf 'drivertype opengl\r\nwidth 1024\r\nheight 768\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 0\r\nscreenshotquality 100\r\n' >config.dat
-
-start_test_display
-
-"$program" --date 1986-02-09T00:00Z --time-speed 0 >run.log 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5
+start_viewer --settings "$LARGE_WINDOW_SETTINGS" --date 1986-02-09T00:00Z --time-speed 0
 
 xdotool mousemove --window "$window" 900 650
 xdotool key slash

@@ -39,13 +39,7 @@ fingerprint() { (cd "$data" && find . -printf '%p %s %T@\n' | sort); }
 fingerprint >"$work/data.before"
 
 private_home
-cd "$work/empty"
-start_test_display
-stdbuf -oL "$program" >"$work/run.log" 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5 # the start-up fade-in lasts a second
+start_viewer --in "$work/empty"
 grep -qF "Data folder: $(cd "$data" && pwd -P)" "$work/run.log" || fail "the data folder was not found"
 ! grep -E 'could not be opened|not found|ERROR: No data folder' "$work/run.log" ||
     fail "files are missing"

@@ -12,17 +12,7 @@ source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_navigation"
-prepare_work_folder "$root" "$build"
-cd "$work"
-printf 'drivertype opengl\r\nwidth 1024\r\nheight 768\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 0\r\nscreenshotquality 100\r\n' >config.dat
-
-start_test_display
-
-"$program" >run.log 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5 # the start-up fade-in lasts a second
+start_viewer --settings "$LARGE_WINDOW_SETTINGS"
 
 shot() { import -window "$window" "$1"; }
 pointer() { xdotool mousemove --window "$window" "$1" "$2"; }

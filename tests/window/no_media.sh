@@ -12,17 +12,8 @@ source "$root/tests/window/window-helpers.bash"
 # The log lies beside the empty folder, not in it.
 work="$build/scratch/window_no_media"
 rm -rf "$work" && mkdir -p "$work/empty"
-cd "$work/empty"
 private_home
-
-start_test_display
-
-# Line-buffered, so that the log shows start-up as it happens.
-stdbuf -oL "$program" >"$work/run.log" 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5 # the start-up fade-in lasts a second
+start_viewer --in "$work/empty"
 import -window "$window" "$work/window.png"
 colours=$(convert "$work/window.png" -format %k info:)
 [ "$colours" -gt 8 ] || fail "the window shows no interface ($colours colours)"

@@ -24,17 +24,7 @@ if ! unshare -m true 2>/dev/null; then
     echo "SKIP: no private mount namespace for a read-only folder here"
     exit 0
 fi
-
-start_test_display
-
-# unshare and sh exec into the program, so $! is the program itself.
-unshare -m --propagation private sh -c \
-    'mount --bind -o ro "$1" "$1" && cd "$1" && exec stdbuf -oL "$2"' sh "$work/folder" "$program" \
-    >"$work/run.log" 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5 # the start-up fade-in lasts a second
+start_viewer --in "$work/folder" --read-only
 
 shot() { import -window "$window" "$work/$1"; }
 # Finds the message box that box.png shows over main.png and closes it.

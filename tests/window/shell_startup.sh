@@ -6,28 +6,14 @@ program="$1"
 build="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/xvfb-lib.sh"
+source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_shell_startup"
 rm -rf "$work" && mkdir -p "$work"
-cd "$work"
 # A fresh home: the settings file of the folder applies, not a user's own.
-export HOME="$work/home"
-unset XDG_CONFIG_HOME
-printf 'drivertype direct3d9\r\nwidth 640\r\nheight 480\r\n' >config.dat
-
-start_xvfb 1024x768x24
-trap stop_xvfb EXIT
-
-"$program" >run.log 2>&1 &
-pid=$!
-# The failed renderer's window comes and goes first; look for ours once OpenGL is up.
-for _ in $(seq 1 100); do
-    grep -q "Using renderer:" run.log && break
-    sleep 0.1
-done
-window=$(wait_for_window "$pid") || { echo "no window appeared"; cat run.log; exit 1; }
-xdotool windowfocus "$window" || true
-sleep 1
+private_home
+# No media: the folder holds nothing but the settings.
+start_viewer --in "$work" --settings 'drivertype direct3d9\r\nwidth 640\r\nheight 480\r\n'
 geometry=$(xdotool getwindowgeometry "$window")
 "$root/scripts/close-window.py" "$window"
 
@@ -42,6 +28,7 @@ if kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 wait "$pid" || status=$?
+pid=""
 cat run.log
 echo "$geometry"
 grep -q "ERROR: The direct3d9 renderer could not be started." run.log || { echo "FAIL: fallback not logged"; exit 1; }

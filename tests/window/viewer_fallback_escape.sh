@@ -9,17 +9,7 @@ source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_viewer_fallback_escape"
-prepare_work_folder "$root" "$build"
-cd "$work"
-printf 'drivertype direct3d9\r\nwidth 800\r\nheight 600\r\n' >config.dat
-
-start_test_display
-
-"$program" >run.log 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5
+start_viewer --settings 'drivertype direct3d9\r\nwidth 800\r\nheight 600\r\n'
 xdotool key Escape
 expect_exit_zero
 grep -q "ERROR: The direct3d9 renderer could not be started." run.log || fail "fallback not logged"

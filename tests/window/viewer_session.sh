@@ -10,16 +10,7 @@ source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_viewer_session"
-prepare_work_folder "$root" "$build"
-cd "$work"
-
-start_test_display
-
-"$program" >run.log 2>&1 &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window appeared"
-focus_when_ready "$window"
-sleep 1.5 # the start-up fade-in lasts a second
+start_viewer
 
 key() {
     xdotool key "$1"

@@ -1,5 +1,6 @@
 # Helpers of the viewer's real-window tests; source after scripts/xvfb-lib.sh.
-# Expect: $work (the working folder), $pid (the program) set by the caller.
+# Expect: $root (the source tree), $build (the build tree), $program and $work (the test's scratch
+# folder) set by the caller; start_viewer sets $pid (the program) and $window (its window).
 
 fail() {
     echo "FAIL: $*"
@@ -39,6 +40,61 @@ focus_when_ready() {
         sleep 0.1
     done
     fail "the window did not take the focus"
+}
+
+# The settings of a 1024 x 768 window on OpenGL, for start_viewer --settings.
+LARGE_WINDOW_SETTINGS='drivertype opengl\r\nwidth 1024\r\nheight 768\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 0\r\nscreenshotquality 100\r\n'
+
+# start_viewer [OPTION...] [--] [ARGUMENT...]
+# Starts the test's display, then $program with the ARGUMENTs in the working folder, its output in
+# $work/run.log (the program line-buffers it, so the log shows start-up as it happens). Sets $pid
+# and $window, and returns once the window has the focus and the start-up fade-in is over, so that
+# input meets the running interface; the shell is then in the working folder. Unless --in names
+# one, the working folder is $work, made afresh by prepare_work_folder. The first ARGUMENT that is
+# none of the options below begins the program's own; variables set on the call
+# (TZ=UTC start_viewer) reach the program.
+#   --settings TEXT  write config.dat into the working folder: TEXT as printf %b reads it
+#   --in FOLDER      start in FOLDER, which the test prepared, home included
+#   --read-only      the program sees its folder read-only: a bind mount in a private mount
+#                    namespace (unshare -m), so that nothing it does can write there
+start_viewer() {
+    local folder="" settings="" read_only=0
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --settings) settings="$2" && shift 2 ;;
+        --in) folder="$2" && shift 2 ;;
+        --read-only) read_only=1 && shift ;;
+        --) shift && break ;;
+        *) break ;;
+        esac
+    done
+    if [ -z "$folder" ]; then
+        folder="$work"
+        prepare_work_folder "$root" "$build"
+    fi
+    cd "$folder" || return 1
+    [ -z "$settings" ] || printf '%b' "$settings" >config.dat
+    start_test_display
+    if [ "$read_only" = 1 ]; then
+        # The mount comes before the program enters the folder: a process already inside would
+        # keep the writable folder underneath. unshare and sh exec into the program, so $! is the
+        # program itself.
+        unshare -m --propagation private sh -c \
+            'mount --bind -o ro "$1" "$1" && cd "$1" && shift && exec "$@"' sh "$folder" "$program" "$@" \
+            >"$work/run.log" 2>&1 &
+    else
+        "$program" "$@" >"$work/run.log" 2>&1 &
+    fi
+    pid=$!
+    # A renderer that fails opens a window and closes it again; ours comes once one is running.
+    for _ in $(seq 1 100); do
+        grep -q "Using renderer:" "$work/run.log" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    window=$(wait_for_window "$pid") || fail "no window appeared"
+    focus_when_ready "$window"
+    sleep 1.5 # the start-up fade-in lasts a second
 }
 
 # Waits up to five seconds for the program to end; fails when it does not, or not with 0.
