@@ -17,13 +17,23 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_
 # Debian wants manual pages and changelogs compressed with gzip -9n (no name, no time stamp).
 find_program(ORBIVANE_GZIP gzip REQUIRED)
 set(ORBIVANE_MAN ${CMAKE_BINARY_DIR}/desktop/orbivane.1.gz)
+# The page's key list comes from the command table.
+add_executable(orbivane_manual ${CMAKE_SOURCE_DIR}/tools/manual_page.cpp)
+target_link_libraries(orbivane_manual PRIVATE orbivane_core)
+set(ORBIVANE_MAN_PAGE ${CMAKE_BINARY_DIR}/desktop/orbivane.1)
+add_custom_command(
+    OUTPUT ${ORBIVANE_MAN_PAGE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
+    COMMAND orbivane_manual ${ORBIVANE_DESKTOP_DIR}/orbivane.1 ${ORBIVANE_MAN_PAGE}
+    DEPENDS orbivane_manual ${ORBIVANE_DESKTOP_DIR}/orbivane.1
+    VERBATIM)
 set(ORBIVANE_CHANGELOG ${CMAKE_BINARY_DIR}/desktop/changelog.gz)
 add_custom_command(
     OUTPUT ${ORBIVANE_MAN} ${ORBIVANE_CHANGELOG}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
-    COMMAND sh -c "${ORBIVANE_GZIP} -9n < '${ORBIVANE_DESKTOP_DIR}/orbivane.1' > '${ORBIVANE_MAN}'"
+    COMMAND sh -c "${ORBIVANE_GZIP} -9n < '${ORBIVANE_MAN_PAGE}' > '${ORBIVANE_MAN}'"
     COMMAND sh -c "${ORBIVANE_GZIP} -9n < '${ORBIVANE_DESKTOP_DIR}/changelog' > '${ORBIVANE_CHANGELOG}'"
-    DEPENDS ${ORBIVANE_DESKTOP_DIR}/orbivane.1 ${ORBIVANE_DESKTOP_DIR}/changelog
+    DEPENDS ${ORBIVANE_MAN_PAGE} ${ORBIVANE_DESKTOP_DIR}/changelog
     VERBATIM)
 add_custom_target(orbivane_docs ALL DEPENDS ${ORBIVANE_MAN} ${ORBIVANE_CHANGELOG})
 install(FILES ${ORBIVANE_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the fuzz targets for a short budget,
-# the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the unit tests on
-# the engine's NULL driver and the real-window tests under Xvfb, ending with ctest's summary.
+# Installs what is missing, checks that no folder includes from one above it, builds, and runs
+# every test: the fuzz targets for a short budget, the unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the unit tests on the engine's NULL driver and the real-window
+# tests under Xvfb, ending with ctest's summary.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 ./scripts/deps.sh
+./scripts/check-layers.sh
 ./scripts/build.sh build
 
 echo "== fuzz targets, ${ORBIVANE_FUZZ_SECONDS:-30} s each"

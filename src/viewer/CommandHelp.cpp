@@ -1,6 +1,8 @@
 // Key names and the key lists written from the command table.
 #include "viewer/CommandHelp.h"
 
+#include <cwchar>
+
 using namespace irr;
 
 namespace {
@@ -91,21 +93,32 @@ std::wstring commandToolTip(const Command& command) {
     return std::wstring(command.help) + (several ? L" (keys " : L" (key ") + keys + L")";
 }
 
+std::vector<HelpLine> helpLines() {
+    std::vector<HelpLine> lines;
+    const Command* table = commandTable();
+    for (int i = 0; i < commandCount(); ++i) {
+        const Command& command = table[i];
+        const bool sameGroup = i > 0 && command.group && table[i - 1].group &&
+                               std::wcscmp(command.group, table[i - 1].group) == 0;
+        if (sameGroup) {
+            lines.back().trigger += L", " + commandTrigger(command);
+            continue;
+        }
+        lines.push_back({commandTrigger(command), command.group ? command.group : command.help});
+    }
+    return lines;
+}
+
 std::wstring helpKeyList() {
     std::wstring text;
-    for (int i = 0; i < commandCount(); ++i) {
-        const Command& command = commandTable()[i];
-        text += commandTrigger(command) + L": " + command.help + L"\n";
-    }
+    for (const HelpLine& line : helpLines())
+        text += line.trigger + L": " + line.text + L"\n";
     return text;
 }
 
 std::string manualKeyList() {
     std::string text;
-    for (int i = 0; i < commandCount(); ++i) {
-        const Command& command = commandTable()[i];
-        text +=
-            ".TP\n.B " + roffText(commandTrigger(command)) + "\n" + roffText(command.help) + "\n";
-    }
+    for (const HelpLine& line : helpLines())
+        text += ".TP\n.B " + roffText(line.trigger) + "\n" + roffText(line.text) + "\n";
     return text;
 }

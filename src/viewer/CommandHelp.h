@@ -4,6 +4,7 @@
 #include "viewer/Commands.h"
 
 #include <string>
+#include <vector>
 
 // How a user reads a key: "P", "Space", "Page Up", "Ctrl+F", "/".
 std::wstring keyChordName(const KeyChord& chord);
@@ -15,7 +16,15 @@ std::wstring commandTrigger(const Command& command);
 // The button's tool tip: the help line and its keys ("Pause or resume (key P)").
 std::wstring commandToolTip(const Command& command);
 
-// One line per command, "trigger: help", in the table's order.
+// A line of the key list: what starts the commands and what they do. A run of rows of one group
+// is one line, its triggers joined.
+struct HelpLine {
+    std::wstring trigger;
+    std::wstring text;
+};
+std::vector<HelpLine> helpLines();
+
+// One line per command or group, "trigger: help", in the table's order.
 std::wstring helpKeyList();
 
 // The same as a manual page's list (man(7) .TP paragraphs), in UTF-8.

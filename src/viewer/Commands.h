@@ -27,6 +27,8 @@ struct Command {
     // The key also goes on to the engine: Space, which the camera saw too when it turned mouse
     // look on, and which must not press a focused button.
     bool passOn;
+    // Help and the manual list a run of rows with the same group as one line of this text.
+    const wchar_t* group = nullptr;
 };
 
 // The whole table, in the order Help lists it.

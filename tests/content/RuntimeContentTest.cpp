@@ -1,6 +1,7 @@
 // The built run-time folder: every map loads without errors, the expected objects exist with
 // their meshes and textures, every description names an object, fonts and interface images load.
 #include "content/ContentFixture.h"
+#include "viewer/CommandHelp.h"
 
 #include "map/GameMap.h"
 #include "map/GameObject.h"
@@ -97,24 +98,57 @@ TEST_F(ContentTest, DescriptionTextsArePrintableAscii) {
 }
 
 TEST_F(ContentTest, HelpExplainsEveryControl) {
+    // What the Help window shows: the text, then the command table's list.
     core::stringc title, text;
     descriptions->lookupDescription("GUI_Help", title, text);
     EXPECT_STREQ(title.c_str(), "Help");
-    const char* const mentions[] = {
-        "Exit",    "Help",     "Options", "SysInfo",     "Labels",     "Camera",  "Screenshot",
-        "Galaxy",  "1 minute", "1 hour",  "1 day",       "7 days",     "30 days", "Z",
-        "X",       "C",        "Space",   "arrow",       "W, A, S, D", "Escape",  "Click",
-        "Find",    "/",        "Ctrl+F",  "Go to",       "G again",    "drag",    "wheel",
-        "Page Up", "Home",     "key H",   "Up and Down", "Enter",      "select",  "riding",
+    std::wstring help = core::stringw(text).c_str();
+    help += helpKeyList();
+    const wchar_t* const mentions[] = {
+        L"Exit",
+        L"Help",
+        L"Options",
+        L"SysInfo",
+        L"Labels",
+        L"Camera",
+        L"Screenshot",
+        L"Galaxy",
+        L"1 minute",
+        L"1 hour",
+        L"1 day",
+        L"7 days",
+        L"30 days",
+        L"Z",
+        L"X",
+        L"C",
+        L"Space",
+        L"W, Up",
+        L"A, Left",
+        L"Escape",
+        L"Click",
+        L"Find",
+        L"/",
+        L"Ctrl+F",
+        L"Go to",
+        L"again: 10 times closer",
+        L"drag",
+        L"wheel",
+        L"Page Up",
+        L"Home button, H",
+        L"Up and Down",
+        L"Enter",
+        L"select",
+        L"riding",
+        L"P: Pause",
+        L"R: Run time backwards",
+        L"N: Back to now",
+        L"T: Set the date",
+        L"0: Real time",
+        L"local time",
+        L"year 0 is 1 BC",
     };
-    std::string help = text.c_str();
-    for (const char* mention : mentions)
-        EXPECT_NE(help.find(mention), std::string::npos) << mention;
-    const char* const timeMentions[] = {"P pauses",      "R runs time backwards", "N goes back",
-                                        "T sets a date", "0 runs in real time",   "local time",
-                                        "year 0 is 1 BC"};
-    for (const char* mention : timeMentions)
-        EXPECT_NE(help.find(mention), std::string::npos) << mention;
+    for (const wchar_t* mention : mentions)
+        EXPECT_NE(help.find(mention), std::wstring::npos) << core::stringc(mention).c_str();
 }
 
 TEST_F(ContentTest, FontsCoverPrintableAscii) {

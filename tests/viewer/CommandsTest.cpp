@@ -41,8 +41,7 @@ TEST(CommandTable, EveryKeyRunsTheCommandThatListsItAndNamesAndButtonsAreUnique)
         if (command.button) {
             EXPECT_EQ(commandOfButton(id), &command);
         }
-        EXPECT_NE(helpKeyList().find(commandTrigger(command) + L": " + command.help),
-                  std::wstring::npos);
+        EXPECT_NE(helpKeyList().find(commandTrigger(command)), std::wstring::npos);
     }
     EXPECT_EQ(commandNamed("no.such"), nullptr);
     EXPECT_FALSE(runCommand("no.such"));
@@ -98,5 +97,7 @@ TEST(CommandTable, KeyNamesToolTipsAndTheManualList) {
         for (size_t at = line.find('-'); at != std::string::npos; at = line.find('-', at + 1))
             EXPECT_TRUE(at > 0 && line[at - 1] == '\\') << line;
     }
-    EXPECT_EQ(paragraphs, commandCount());
+    EXPECT_EQ(paragraphs, static_cast<int>(helpLines().size()));
+    // A group's rows are one line.
+    EXPECT_NE(helpKeyList().find(L"\n1, 2, 3, 4, 5: Time runs 1 minute, "), std::wstring::npos);
 }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when a file includes from a folder above its own: src/nav never includes src/viewer, and
+# src/clock, src/map and src/objects include neither src/viewer nor src/nav. Dependencies run one
+# way, so that each folder can be understood (and tested) without the ones that use it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root/src"
+
+status=0
+check() {
+    local folders="$1" forbidden="$2" found
+    # shellcheck disable=SC2086
+    found=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($forbidden)/" -r $folders || true)
+    if [ -n "$found" ]; then
+        echo "ERROR: $folders must not include from $forbidden:"
+        echo "$found"
+        status=1
+    fi
+}
+check "nav" "viewer"
+check "clock map objects" "viewer|nav"
+[ "$status" -eq 0 ] && echo "Layers: src/nav includes nothing from src/viewer; src/clock, src/map and src/objects include neither."
+exit "$status"
