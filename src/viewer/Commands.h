@@ -23,10 +23,10 @@ struct Command {
     const wchar_t* button; // caption of its panel button, or null
     const wchar_t* help;   // one line: Help, the man page and the button's tool tip
     void (*run)();
-    void (*release)(); // the key let go, or null
+    void (*release)() = nullptr; // the key let go, or null
     // The key also goes on to the engine: Space, which the camera saw too when it turned mouse
     // look on, and which must not press a focused button.
-    bool passOn;
+    bool passOn = false;
     // Help and the manual list a run of rows with the same group as one line of this text.
     const wchar_t* group = nullptr;
 };

@@ -79,8 +79,7 @@ TEST(CommandTable, KeyNamesToolTipsAndTheManualList) {
     EXPECT_EQ(commandTrigger(*commandNamed("camera.up")), L"Page Up");
     EXPECT_EQ(commandToolTip(*commandNamed("time.pause")), L"Pause or resume (key P)");
     EXPECT_EQ(commandToolTip(*commandNamed("find.open")),
-              L"Find a body by name: type, choose with Up and Down, Enter flies there "
-              L"(keys /, Keypad /, Ctrl+F)");
+              L"Find a body by name (keys /, Keypad /, Ctrl+F)");
     // Every line is a request of the list's own or plain text: none starts with a dot or an
     // apostrophe that the formatter would take as a request, and hyphens stay hyphens.
     std::istringstream lines(manualKeyList());
