@@ -132,7 +132,7 @@ void keyEvent(benchmark::State& state) {
     SEvent event{};
     event.EventType = EET_KEY_INPUT_EVENT;
     event.KeyInput.PressedDown = true;
-    // Alternating between two time speeds: each press rebuilds the camera.
+    // Alternating between two time speeds.
     const EKEY_CODE keys[] = {KEY_KEY_2, KEY_KEY_1};
     u32 n = 0;
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 using namespace irr;
 
 void CameraAnimator::animateNode(scene::ISceneNode* node, u32) {
-    // Only the viewer camera is navigated; a camera being replaced keeps still.
+    // Only the viewer camera is navigated.
     if (node && node == cameraRig.viewerCamera)
         placeViewerCamera(cameraRig.viewerCamera);
 }

@@ -59,7 +59,8 @@ GameObject* hoveredBodyObject() {
 bool navigationBusy() {
     const bool zooming = nav.mode == CameraMode::following &&
                          std::fabs(std::log(nav.zoomDistance / nav.followDistance)) > 1e-4;
-    return nav.mode == CameraMode::flying || nav.dragging || zooming || labelsFading();
+    return nav.mode == CameraMode::flying || nav.dragging || zooming || cameraRig.heldMoves != 0 ||
+           labelsFading();
 }
 
 void resetNavigation() {

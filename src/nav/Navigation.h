@@ -14,8 +14,8 @@ void updateNavigation(bool dialogOpen);
 // The map object of the body under the pointer on this frame, or null.
 GameObject* hoveredBodyObject();
 
-// True while the navigation needs every frame: a flight, a drag, a zoom easing in, labels
-// fading.
+// True while the navigation needs every frame: a flight, a drag, a zoom easing in, a movement
+// key held in mouse look, labels fading.
 bool navigationBusy();
 
 // Forgets everything, the camera rig too (a new start-up follows).

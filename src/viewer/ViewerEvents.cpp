@@ -68,8 +68,10 @@ bool handleEscape(const SEvent::SKeyInput& key) {
     if (!key.PressedDown || key.Key != KEY_ESCAPE)
         return false;
     cancelFlight();
-    if (!closeTopmost())
-        commandOfKey(key)->run();
+    if (closeTopmost())
+        return true;
+    if (const Command* command = commandOfKey(key))
+        command->run();
     return true;
 }
 

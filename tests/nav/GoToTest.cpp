@@ -229,6 +229,20 @@ TEST_F(GoToTest, FreeFlightSlowsNearABodyAndTheActiveSpeedButtonShows) {
         EXPECT_EQ(static_cast<gui::IGUIButton*>(element(c.id))->isPressed(), c.pressed) << c.id;
 }
 
+TEST_F(GoToTest, AMovementKeyLetGoWhileADialogIsOpenStillStopsTheFlight) {
+    toggleMouseLook();
+    frame();
+    postKey(KEY_KEY_W, true);
+    framesFor(32);
+    EXPECT_TRUE(navigationBusy()); // the flight needs every frame
+    viewerState.dialogOpen = true;
+    postKey(KEY_KEY_W, false);
+    viewerState.dialogOpen = false;
+    const core::vector3df stopped = cameraRig.viewerCamera->getPosition();
+    framesFor(100);
+    EXPECT_EQ(cameraRig.viewerCamera->getPosition(), stopped);
+}
+
 TEST_F(GoToTest, FreeFlightNeverEntersABody) {
     toggleMouseLook();
     place(core::vector3df(0, 0, 298), core::vector3df(0, 0, 400));
