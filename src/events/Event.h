@@ -24,7 +24,7 @@ constexpr int eventKindCount = 13;
 // A set of kinds, one bit per kind.
 using EventKindSet = std::uint32_t;
 constexpr EventKindSet allEventKinds = (1u << eventKindCount) - 1;
-inline EventKindSet kindBit(EventKind kind) {
+constexpr EventKindSet kindBit(EventKind kind) {
     return 1u << static_cast<int>(kind);
 }
 
@@ -40,6 +40,7 @@ struct Event {
     double gamma = 0.0;              // eclipses, in Earth equatorial radii
     bool hasMagnitude = false;       // magnitude and gamma apply (eclipses)
     double startTt = 0.0, endTt = 0.0; // transits: the outer contacts; 0 when not computed
+    double separation = 0.0; // transits, planet conjunctions: least distance of centres, degrees
 };
 
 // The name of a kind on the command line and in the CSV: "solar-eclipse", "planet-conjunction".
@@ -52,8 +53,7 @@ bool parseEventKinds(const std::string& text, EventKindSet& kinds, std::string& 
 // The kinds the finder computes so far: the Galilean moons' phenomena and the comets' perihelia
 // are not among them yet.
 constexpr EventKindSet computedEventKinds =
-    allEventKinds & ~((1u << static_cast<int>(EventKind::moonTransit)) |
-                      (1u << static_cast<int>(EventKind::moonShadowTransit)) |
-                      (1u << static_cast<int>(EventKind::moonEclipse)) |
-                      (1u << static_cast<int>(EventKind::moonOccultation)) |
-                      (1u << static_cast<int>(EventKind::perihelion)));
+    allEventKinds &
+    ~(kindBit(EventKind::moonTransit) | kindBit(EventKind::moonShadowTransit) |
+      kindBit(EventKind::moonEclipse) | kindBit(EventKind::moonOccultation) |
+      kindBit(EventKind::perihelion));

@@ -3,6 +3,8 @@
 
 #include "clock/Ephemeris.h"
 
+#include <libnova/libnova.h>
+
 #include <cmath>
 
 namespace {
@@ -29,7 +31,11 @@ Vec3d correctedMoonPosition(double jdTt) {
     // argument of latitude with it, so the Moon keeps to its orbit.
     const double t = (jdTt - 2451545.0) / 36525.0;
     const double shiftDays = longitudeShiftArcsecPerCy2 * t * t / (meanMotionDegPerDay * 3600.0);
-    return ephemerisPosition(EphemerisBody::moon, jdTt + shiftDays);
+    // The program's ephemeris truncates ELP 2000-82B at 1e-5, which moves the Moon by up to 30 km;
+    // at 1e-7 it stays within a kilometre of the full series (0.0001 in gamma) for a third more.
+    ln_rect_posn p;
+    ln_get_lunar_geo_posn(jdTt + shiftDays, &p, 1e-7);
+    return Vec3d(p.X, p.Y, p.Z);
 }
 
 SunMoonWindow::SunMoonWindow(double centreTt) : centre_(centreTt) {
