@@ -23,11 +23,11 @@ void findPair(const SkyGrid& grid, int a, int b, std::vector<Event>& found) {
             continue;
         // Latitudes differ by at most a few degrees a day: pairs far apart on the grid's moments
         // need no refining.
-        if (angleBetween(grid.planets[a][i], grid.planets[b][i]) > 8.0)
+        if (separationDegrees(grid.planets[a][i], grid.planets[b][i]) > 8.0)
             continue;
         const double t = findCrossing(exact, grid.time(i - 1), grid.time(i), fa, fb, 1e-5);
         const Vec3d earth = ephemerisPosition(EphemerisBody::earth, t);
-        const double apart = angleBetween(apparentPlanetFrom(skyPlanets[a], t, earth),
+        const double apart = separationDegrees(apparentPlanetFrom(skyPlanets[a], t, earth),
                                           apparentPlanetFrom(skyPlanets[b], t, earth));
         if (apart >= closeConjunctionDegrees)
             continue;

@@ -38,7 +38,7 @@ double wrapDegrees(double degrees) {
     return degrees - 360.0 * std::floor((degrees + 180.0) / 360.0);
 }
 
-double angleBetween(const Vec3d& a, const Vec3d& b) {
+double separationDegrees(const Vec3d& a, const Vec3d& b) {
     // atan2 of the cross and dot products keeps small angles exact.
     return std::atan2(a.crossProduct(b).getLength(), a.dotProduct(b)) / degToRad;
 }

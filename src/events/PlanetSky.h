@@ -28,7 +28,7 @@ double eclipticLongitude(const Vec3d& v);
 // An angle difference brought into [-180, 180).
 double wrapDegrees(double degrees);
 // The angle between two directions, degrees.
-double angleBetween(const Vec3d& a, const Vec3d& b);
+double separationDegrees(const Vec3d& a, const Vec3d& b);
 
 struct SkyGrid {
     double start = 0.0, step = 1.0;

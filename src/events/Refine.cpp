@@ -74,18 +74,3 @@ double findMinimum(const TimeFunction& f, double a, double b, double tolerance) 
     }
     return x;
 }
-
-void scanCrossings(const TimeFunction& f, double from, double to, double step, bool falling,
-                   double jumpLimit,
-                   const std::function<void(double, double, double, double)>& found) {
-    double a = from, fa = f(a);
-    while (a < to) {
-        const double b = std::fmin(a + step, to);
-        const double fb = f(b);
-        const bool rises = fa < 0 && fb >= 0, falls = fa >= 0 && fb < 0;
-        if ((falling ? falls : rises) && std::fabs(fb - fa) < jumpLimit)
-            found(a, b, fa, fb);
-        a = b;
-        fa = fb;
-    }
-}

@@ -15,10 +15,3 @@ double findCrossing(const TimeFunction& f, double a, double b, double fa, double
 // The moment in [a, b] where f is least, to within `tolerance`, for an f with one minimum there:
 // golden-section steps with parabolic ones where they help (Brent's method).
 double findMinimum(const TimeFunction& f, double a, double b, double tolerance);
-
-// Scans [from, to] in steps of `step` and calls `found(a, b, fa, fb)` for every step across
-// which f goes from below zero to zero or above (rising) or, with `falling`, the other way.
-// `jumpLimit` leaves out changes of sign across a discontinuity (an angle wrapping round).
-void scanCrossings(const TimeFunction& f, double from, double to, double step, bool falling,
-                   double jumpLimit,
-                   const std::function<void(double, double, double, double)>& found);

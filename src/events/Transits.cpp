@@ -39,7 +39,7 @@ double overlap(const InnerPlanet& p, double t) {
     const Vec3d planet = apparentPlanetFrom(p.body, t, -sun);
     const double sunRadius = std::asin(sunRadiusKm / (sun.getLength() * kmPerAu)) / degToRad;
     const double planetRadius = std::asin(p.radiusKm / (planet.getLength() * kmPerAu)) / degToRad;
-    return angleBetween(planet, sun) - sunRadius - planetRadius;
+    return separationDegrees(planet, sun) - sunRadius - planetRadius;
 }
 
 // A transit needs the planet at a node when it passes the Sun, so the Earth must then be near the
@@ -80,7 +80,7 @@ void transitNear(const InnerPlanet& p, double meanConjunction, std::vector<Event
     e.endTt = findCrossing(separation, greatest, greatest + 0.75, least,
                            separation(greatest + 0.75), 1e-5);
     const Vec3d planet = apparentPlanet(p.body, greatest), sun = apparentSun(greatest);
-    e.separation = angleBetween(planet, sun);
+    e.separation = separationDegrees(planet, sun);
     found.push_back(e);
 }
 
