@@ -19,16 +19,16 @@ double radians(double degrees) {
 bool candidateOf(double k, bool solar, EclipseCandidate& out) {
     const double t = k / 1236.85;
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-    const double f = radians(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
-                             0.000000011 * t4);
+    const double f =
+        radians(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4);
     // Beyond this the Moon is too far from the node for any eclipse, solar or lunar.
     if (std::fabs(std::sin(f)) > 0.36)
         return false;
     const double jde = firstNewMoon2000 + synodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 +
                        0.00000000073 * t4;
     const double m = radians(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
-    const double mp = radians(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
-                              0.000000058 * t4);
+    const double mp =
+        radians(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4);
     const double omega = radians(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
     const double f1 = f - 0.02665 * degToRad * std::sin(omega);
@@ -52,8 +52,8 @@ bool candidateOf(double k, bool solar, EclipseCandidate& out) {
     const double w = std::fabs(std::cos(f1));
     out.jdTt = jd;
     out.gamma = (p * std::cos(f1) + q * std::sin(f1)) * (1 - 0.0048 * w);
-    out.u = 0.0059 + 0.0046 * e * std::cos(m) - 0.0182 * std::cos(mp) +
-            0.0004 * std::cos(2 * mp) - 0.0005 * std::cos(m + mp);
+    out.u = 0.0059 + 0.0046 * e * std::cos(m) - 0.0182 * std::cos(mp) + 0.0004 * std::cos(2 * mp) -
+            0.0005 * std::cos(m + mp);
     // With a margin of a tenth of an Earth radius for the rough gamma: beyond the penumbra.
     const double reach = solar ? 1.5433 + out.u : 1.5573 + out.u;
     return std::fabs(out.gamma) < reach + 0.1;

@@ -4,9 +4,10 @@
 namespace {
 
 const char* const kindNames[eventKindCount] = {
-    "solar-eclipse",  "lunar-eclipse",       "transit",     "opposition",
-    "conjunction",    "elongation",          "planet-conjunction", "moon-transit",
-    "moon-shadow-transit", "moon-eclipse",   "moon-occultation",   "ring-plane-crossing",
+    "solar-eclipse",      "lunar-eclipse",    "transit",
+    "opposition",         "conjunction",      "elongation",
+    "planet-conjunction", "moon-transit",     "moon-shadow-transit",
+    "moon-eclipse",       "moon-occultation", "ring-plane-crossing",
     "perihelion"};
 
 bool findKind(const std::string& name, EventKind& kind) {
@@ -30,7 +31,8 @@ bool parseEventKinds(const std::string& text, EventKindSet& kinds, std::string& 
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        const std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
+        const std::string name =
+            text.substr(start, comma == std::string::npos ? comma : comma - start);
         EventKind kind;
         if (!findKind(name, kind)) {
             bad = name;

@@ -33,12 +33,12 @@ struct Event {
     // "total", "annular", "hybrid", "partial", "penumbral"; "inferior"/"superior" for conjunctions
     // with the Sun, "east"/"west" for elongations, "earth"/"sun" for ring-plane crossings.
     std::string subtype;
-    double jdTt = 0.0; // the greatest moment, Julian date in Terrestrial Time
-    std::string bodies; // names joined by '+', "Mercury", "Venus+Jupiter"
-    double magnitude = 0.0; // eclipses: the eclipse (solar) or umbral (lunar) magnitude
-    double penumbralMagnitude = 0.0; // lunar eclipses
-    double gamma = 0.0;              // eclipses, in Earth equatorial radii
-    bool hasMagnitude = false;       // magnitude and gamma apply (eclipses)
+    double jdTt = 0.0;                 // the greatest moment, Julian date in Terrestrial Time
+    std::string bodies;                // names joined by '+', "Mercury", "Venus+Jupiter"
+    double magnitude = 0.0;            // eclipses: the eclipse (solar) or umbral (lunar) magnitude
+    double penumbralMagnitude = 0.0;   // lunar eclipses
+    double gamma = 0.0;                // eclipses, in Earth equatorial radii
+    bool hasMagnitude = false;         // magnitude and gamma apply (eclipses)
     double startTt = 0.0, endTt = 0.0; // transits: the outer contacts; 0 when not computed
     double separation = 0.0; // transits, planet conjunctions: least distance of centres, degrees
 };
@@ -53,7 +53,6 @@ bool parseEventKinds(const std::string& text, EventKindSet& kinds, std::string& 
 // The kinds the finder computes so far: the Galilean moons' phenomena and the comets' perihelia
 // are not among them yet.
 constexpr EventKindSet computedEventKinds =
-    allEventKinds &
-    ~(kindBit(EventKind::moonTransit) | kindBit(EventKind::moonShadowTransit) |
-      kindBit(EventKind::moonEclipse) | kindBit(EventKind::moonOccultation) |
-      kindBit(EventKind::perihelion));
+    allEventKinds & ~(kindBit(EventKind::moonTransit) | kindBit(EventKind::moonShadowTransit) |
+                      kindBit(EventKind::moonEclipse) | kindBit(EventKind::moonOccultation) |
+                      kindBit(EventKind::perihelion));

@@ -60,7 +60,8 @@ bool lunarEclipseNear(double nearTt, Event& eclipse) {
     if (e.penumbralMagnitude <= 0)
         return false;
     e.subtype = e.magnitude >= 1 ? "total" : e.magnitude > 0 ? "partial" : "penumbral";
-    const double north = (moon - axis * moon.dotProduct(axis)).dotProduct(earthPoleOfDate(greatest));
+    const double north =
+        (moon - axis * moon.dotProduct(axis)).dotProduct(earthPoleOfDate(greatest));
     e.gamma = std::copysign(std::sqrt(distance2(greatest)) / earthRadiusKm, north);
     eclipse = e;
     return true;

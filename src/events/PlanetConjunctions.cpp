@@ -28,7 +28,7 @@ void findPair(const SkyGrid& grid, int a, int b, std::vector<Event>& found) {
         const double t = findCrossing(exact, grid.time(i - 1), grid.time(i), fa, fb, 1e-5);
         const Vec3d earth = ephemerisPosition(EphemerisBody::earth, t);
         const double apart = separationDegrees(apparentPlanetFrom(skyPlanets[a], t, earth),
-                                          apparentPlanetFrom(skyPlanets[b], t, earth));
+                                               apparentPlanetFrom(skyPlanets[b], t, earth));
         if (apart >= closeConjunctionDegrees)
             continue;
         Event e;

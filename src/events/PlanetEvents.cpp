@@ -49,7 +49,9 @@ void findAlignments(const SkyGrid& grid, int p, double offset, EventKind kind,
 
 void findElongations(const SkyGrid& grid, int p, std::vector<Event>& found) {
     const EphemerisBody body = skyPlanets[p];
-    const auto fromSun = [&](size_t i) { return separationDegrees(grid.planets[p][i], grid.sun[i]); };
+    const auto fromSun = [&](size_t i) {
+        return separationDegrees(grid.planets[p][i], grid.sun[i]);
+    };
     const auto negative = [&](double t) {
         const Vec3d sun = apparentSun(t);
         return -separationDegrees(apparentPlanetFrom(body, t, -sun), sun);

@@ -8,10 +8,9 @@
 #include <vector>
 
 // The planets seen from the Earth, in the order of EphemerisBody without the Earth and the Moon.
-constexpr EphemerisBody skyPlanets[] = {EphemerisBody::mercury, EphemerisBody::venus,
-                                        EphemerisBody::mars,    EphemerisBody::jupiter,
-                                        EphemerisBody::saturn,  EphemerisBody::uranus,
-                                        EphemerisBody::neptune};
+constexpr EphemerisBody skyPlanets[] = {
+    EphemerisBody::mercury, EphemerisBody::venus,  EphemerisBody::mars,   EphemerisBody::jupiter,
+    EphemerisBody::saturn,  EphemerisBody::uranus, EphemerisBody::neptune};
 constexpr int skyPlanetCount = 7;
 const char* skyPlanetName(int index);
 
@@ -32,9 +31,9 @@ double separationDegrees(const Vec3d& a, const Vec3d& b);
 
 struct SkyGrid {
     double start = 0.0, step = 1.0;
-    std::vector<Vec3d> sun;                   // apparentSun at each moment
+    std::vector<Vec3d> sun;                     // apparentSun at each moment
     std::vector<Vec3d> planets[skyPlanetCount]; // apparentPlanet at each moment
-    std::vector<Vec3d> saturnHelio;           // Saturn's heliocentric place, for its rings
+    std::vector<Vec3d> saturnHelio;             // Saturn's heliocentric place, for its rings
     double time(size_t i) const { return start + step * static_cast<double>(i); }
     size_t size() const { return sun.size(); }
 };

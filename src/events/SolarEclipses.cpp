@@ -20,10 +20,10 @@ constexpr double earthE2 = 0.00669438;
 
 // The elements of the shadow in the fundamental plane, in Earth equatorial radii.
 struct Shadow {
-    double x, y;           // the axis, y toward the north pole's projection
-    double l1, l2;         // penumbra and umbra radii (l2 < 0: the umbra reaches the plane)
-    double tanF1, tanF2;   // the cones' half-angles
-    double sinD;           // sine of the axis's declination
+    double x, y;         // the axis, y toward the north pole's projection
+    double l1, l2;       // penumbra and umbra radii (l2 < 0: the umbra reaches the plane)
+    double tanF1, tanF2; // the cones' half-angles
+    double sinD;         // sine of the axis's declination
 };
 
 Shadow shadowAt(const SunMoonWindow& w, double t, const Vec3d& pole) {

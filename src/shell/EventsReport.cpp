@@ -15,8 +15,7 @@ int printEvents(const CommandLine& line, FILE* out) {
             logMessage("Note: %s events are not computed yet; none are listed.",
                        eventKindName(kind));
     }
-    writeEventsCsv(findEvents(line.eventsFromUt, line.eventsToUt, asked & computedEventKinds),
-                   out);
+    writeEventsCsv(findEvents(line.eventsFromUt, line.eventsToUt, asked & computedEventKinds), out);
     fflush(out);
     return 0;
 }

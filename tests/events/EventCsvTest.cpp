@@ -1,6 +1,6 @@
 // The kinds' names as the command line reads them and the events' CSV lines.
-#include "clock/Calendar.h"
 #include "events/EventCsv.h"
+#include "clock/Calendar.h"
 #include "events/EventFinder.h"
 
 #include <gtest/gtest.h>

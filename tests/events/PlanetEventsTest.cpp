@@ -18,8 +18,7 @@ const double to2027 = julianDate({2027, 1, 1}, 0, 0, 0);
 std::vector<TableRow> pyephemEvents(double fromUt, double toUt) {
     char span[64];
     snprintf(span, sizeof span, " %.6f %.6f", fromUt, toUt);
-    return commandOutputTable("/usr/bin/python3 '" ORBIVANE_TEST_DATA
-                              "/events/pyephem_events.py'" +
+    return commandOutputTable("/usr/bin/python3 '" ORBIVANE_TEST_DATA "/events/pyephem_events.py'" +
                               std::string(span));
 }
 
@@ -28,7 +27,8 @@ const Event* nearest(const std::vector<Event>& events, const TableRow& row) {
     for (const Event& e : events) {
         if (eventKindName(e.kind) != row[0] || e.bodies != row[2])
             continue;
-        if (!best || std::fabs(e.jdTt - std::stod(row[3])) < std::fabs(best->jdTt - std::stod(row[3])))
+        if (!best ||
+            std::fabs(e.jdTt - std::stod(row[3])) < std::fabs(best->jdTt - std::stod(row[3])))
             best = &e;
     }
     return best;
@@ -60,7 +60,8 @@ TEST(PlanetEvents, TwoYearsAsPyEphemFindsThem) {
 }
 
 TEST(PlanetEvents, SpanKindsAndOrder) {
-    const double march = julianDate({2025, 3, 1}, 0, 0, 0), april = julianDate({2025, 4, 1}, 0, 0, 0);
+    const double march = julianDate({2025, 3, 1}, 0, 0, 0),
+                 april = julianDate({2025, 4, 1}, 0, 0, 0);
     const std::vector<Event> all = findEvents(march, april, computedEventKinds);
     ASSERT_FALSE(all.empty());
     for (size_t i = 0; i < all.size(); ++i) {
@@ -71,8 +72,8 @@ TEST(PlanetEvents, SpanKindsAndOrder) {
             EXPECT_LE(all[i - 1].jdTt, all[i].jdTt);
         }
     }
-    const std::vector<Event> some =
-        findEvents(march, april, kindBit(EventKind::conjunction) | kindBit(EventKind::lunarEclipse));
+    const std::vector<Event> some = findEvents(
+        march, april, kindBit(EventKind::conjunction) | kindBit(EventKind::lunarEclipse));
     size_t expected = 0;
     for (const Event& e : all)
         expected += e.kind == EventKind::conjunction || e.kind == EventKind::lunarEclipse;

@@ -50,8 +50,8 @@ ProgramOutput runProgram(std::vector<const char*> arguments) {
 }
 
 TEST(EventsReport, PrintsTheCsvOnStandardOutputOnly) {
-    const ProgramOutput run = runProgram({"--events", "2024-04-01T00:00Z", "2024-04-30T00:00Z", "--kind",
-                                "solar-eclipse,lunar-eclipse,moon-transit"});
+    const ProgramOutput run = runProgram({"--events", "2024-04-01T00:00Z", "2024-04-30T00:00Z",
+                                          "--kind", "solar-eclipse,lunar-eclipse,moon-transit"});
     EXPECT_EQ(0, run.code);
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
               "solar-eclipse,total,2024-04-08T18:17:14Z,2024-04-08T18:18:28Z,Sun+Moon,1.0565,"
