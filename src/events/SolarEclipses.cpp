@@ -53,15 +53,23 @@ Shadow shadowAt(const SunMoonWindow& w, double t, const Vec3d& pole) {
     return s;
 }
 
-// Kind and magnitude of the eclipse at greatest eclipse; false when there is none.
-bool classify(const Shadow& s, Event& e) {
+// The axis's distance from the Earth's centre with the Earth's flattening: below 1 where the axis
+// meets the surface.
+double axisOnEarth(const Shadow& s) {
     const double rho1 = std::sqrt(1 - earthE2 * (1 - s.sinD * s.sinD));
     const double y1 = s.y / rho1;
-    const double m = std::sqrt(s.x * s.x + y1 * y1);
+    return std::sqrt(s.x * s.x + y1 * y1);
+}
+
+// Kind and magnitude of the eclipse at greatest eclipse; false when there is none. The umbra is
+// widest where the central line begins and ends, at the Earth's limb: `umbraAtEnds` is the larger
+// of l2 there, whose sign tells a total eclipse from a hybrid one.
+bool classify(const Shadow& s, double umbraAtEnds, Event& e) {
+    const double m = axisOnEarth(s);
     if (m < 1) {
         const double zeta = std::sqrt(1 - m * m);
         const double big = s.l1 - zeta * s.tanF1, small = s.l2 - zeta * s.tanF2;
-        e.subtype = small > 0 ? "annular" : s.l2 < 0 ? "total" : "hybrid";
+        e.subtype = small > 0 ? "annular" : umbraAtEnds < 0 ? "total" : "hybrid";
         e.magnitude = (big - small) / (big + small);
         return true;
     }
@@ -71,6 +79,24 @@ bool classify(const Shadow& s, Event& e) {
     e.subtype = m < 1 + std::fabs(s.l2) ? (s.l2 < 0 ? "total" : "annular") : "partial";
     e.magnitude = (s.l1 - (m - 1)) / (s.l1 + s.l2);
     return true;
+}
+
+// The larger umbra radius l2 of the two ends of the central line, around the greatest eclipse of
+// a central eclipse.
+double umbraAtEnds(const SunMoonWindow& window, const Vec3d& pole, double greatest) {
+    const auto offEarth = [&](double t) { return axisOnEarth(shadowAt(window, t, pole)) - 1; };
+    const double reach = 4.0 / 24.0, inside = offEarth(greatest);
+    double widest = -1.0;
+    for (const double side : {-reach, reach}) {
+        const double edge = greatest + side, outside = offEarth(edge);
+        const double end =
+            outside > 0
+                ? findCrossing(offEarth, std::fmin(greatest, edge), std::fmax(greatest, edge),
+                               side < 0 ? outside : inside, side < 0 ? inside : outside, 1e-5)
+                : edge;
+        widest = std::fmax(widest, shadowAt(window, end, pole).l2);
+    }
+    return widest;
 }
 
 } // namespace
@@ -91,7 +117,8 @@ bool solarEclipseNear(double nearTt, Event& eclipse) {
     e.bodies = "Sun+Moon";
     e.hasMagnitude = true;
     e.gamma = std::copysign(std::sqrt(s.x * s.x + s.y * s.y), s.y);
-    if (!classify(s, e))
+    const double ends = axisOnEarth(s) < 1 ? umbraAtEnds(window, pole, greatest) : s.l2;
+    if (!classify(s, ends, e))
         return false;
     eclipse = e;
     return true;
