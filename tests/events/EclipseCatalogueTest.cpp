@@ -1,6 +1,6 @@
 // The solar and lunar eclipses against NASA's catalogues: the canon's 2001-2100 solar list, its
 // counts of lunar eclipses, an earlier lunar list whose larger shadow explains the differences,
-// and eclipses from -1858 to 2291.
+// eclipses from -1858 to 2291 and the counts of seven other centuries.
 #include "ReferenceTable.h"
 
 #include "clock/Calendar.h"
@@ -107,6 +107,32 @@ TEST(EclipseCatalogue, SolarEclipsesFarFromThePresentAsInTheCanon) {
         const double years = std::stoi(row[0].substr(0, row[0].find('-', 1))) - 1955.0;
         EXPECT_NEAR(std::stod(row[5]), deltaTSeconds(tt) - 0.000012932 * years * years, 1.0)
             << row[0];
+    }
+}
+
+TEST(EclipseCatalogue, EclipsesOfOtherCenturiesCountAsInTheCanon) {
+    const std::vector<TableRow> centuries = readReferenceTable("century_counts.txt");
+    ASSERT_EQ(7u, centuries.size());
+    for (const TableRow& row : centuries) {
+        const int first = std::stoi(row[0]);
+        const double from = julianDate({first, 1, 1}, 0, 0, 0);
+        const double to = julianDate({first + 100, 1, 1}, 0, 0, 0);
+        const bool solar = row[1] == "solar";
+        const std::vector<Event> found =
+            solar ? findSolarEclipses(from, to) : findLunarEclipses(from, to);
+        const int all = static_cast<int>(found.size());
+        std::map<std::string, int> kinds;
+        for (const Event& e : found)
+            ++kinds[typeLetter(e.subtype)];
+        const std::vector<std::string> letters = solar
+                                                     ? std::vector<std::string>{"P", "A", "T", "H"}
+                                                     : std::vector<std::string>{"N", "P", "T"};
+        EXPECT_EQ(std::stoi(row[2]), all) << row[0];
+        for (size_t k = 0; k < letters.size(); ++k) {
+            if (row[3 + k] != "-") {
+                EXPECT_EQ(std::stoi(row[3 + k]), kinds[letters[k]]) << row[0] << " " << letters[k];
+            }
+        }
     }
 }
 
