@@ -25,5 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!refused && ((line.width > 0) != (line.height > 0) || line.width > 100000 ||
                      line.height > 100000 || !std::isfinite(line.timeSpeed)))
         __builtin_trap();
+    // Events: a span in order inside the clock's range, kinds only with a span, known kinds only.
+    if (!refused && line.listEvents &&
+        !(std::isfinite(line.eventsFromUt) && line.eventsFromUt <= line.eventsToUt &&
+          line.eventsFromUt > 620000.0 && line.eventsToUt < 2820000.0))
+        __builtin_trap();
+    if (!refused && ((line.hasEventKinds && !line.listEvents) || (line.eventKinds & ~allEventKinds)))
+        __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a file includes from a folder above its own: src/nav never includes src/viewer, and
-# src/clock, src/map and src/objects include neither src/viewer nor src/nav. Dependencies run one
+# Fails when a file includes from a folder above its own: src/nav never includes src/viewer,
+# src/clock, src/map and src/objects include neither src/viewer nor src/nav, and the event finder
+# in src/events uses the clock alone. Dependencies run one
 # way, so that each folder can be understood (and tested) without the ones that use it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,5 +20,6 @@ check() {
 }
 check "nav" "viewer"
 check "clock map objects" "viewer|nav"
-[ "$status" -eq 0 ] && echo "Layers: src/nav includes nothing from src/viewer; src/clock, src/map and src/objects include neither."
+check "events" "viewer|nav|map|objects|shell"
+[ "$status" -eq 0 ] && echo "Layers: every folder includes only from the folders below it."
 exit "$status"

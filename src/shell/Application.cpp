@@ -9,6 +9,7 @@
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
 #include "shell/EngineDevice.h"
+#include "shell/EventsReport.h"
 #include "shell/GameEventReceiver.h"
 #include "shell/Launch.h"
 #include "shell/LoadingHeap.h"
@@ -119,6 +120,8 @@ int runApplication(int argc, const char* const* argv) {
     int answer = answerWithoutRunning(line);
     if (answer >= 0)
         return answer;
+    if (line.listEvents)
+        return printEvents(line, stdout);
     double jdUt = 0.0;
     if (!checkLaunchPaths(line) || !startMoment(line, jdUt))
         return 2;

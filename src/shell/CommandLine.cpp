@@ -2,6 +2,8 @@
 // the data folder and the camera titles are checked by start-up, which knows where to look.
 #include "shell/CommandLine.h"
 
+#include "clock/DateParser.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -87,9 +89,44 @@ bool setTimeSpeed(CommandLine& line, const std::string& value, std::string& why)
     return true;
 }
 
+// The moments of --events: both dates the date dialog would take, in order.
+bool setEvents(CommandLine& line, const std::string& from, const std::string& to,
+               std::string& why) {
+    const ParsedDate first = parseDate(from), second = parseDate(to);
+    if (!first.ok || !second.ok) {
+        why = "\"" + (first.ok ? to : from) + "\": " + (first.ok ? second.error : first.error);
+        return false;
+    }
+    if (second.jdUt < first.jdUt) {
+        why = "\"" + to + "\": TO must not come before FROM \"" + from + "\"";
+        return false;
+    }
+    line.listEvents = true;
+    line.eventsFromUt = first.jdUt;
+    line.eventsToUt = second.jdUt;
+    return true;
+}
+
+std::string kindList() {
+    std::string list;
+    for (int i = 0; i < eventKindCount; ++i)
+        list += std::string(i ? ", " : "") + eventKindName(static_cast<EventKind>(i));
+    return list;
+}
+
+bool setKinds(CommandLine& line, const std::string& value, std::string& why) {
+    std::string bad;
+    if (!parseEventKinds(value, line.eventKinds, bad)) {
+        why = "names an unknown kind \"" + bad + "\"; the kinds are " + kindList();
+        return false;
+    }
+    line.hasEventKinds = true;
+    return true;
+}
+
 struct OptionSpec {
     const char* name;
-    Setter set; // null for a flag
+    Setter set; // null for a flag and for --events, which takes two values
 };
 
 const OptionSpec options[] = {
@@ -107,6 +144,8 @@ const OptionSpec options[] = {
      [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.date, v, w); }},
     {"--time-speed", setTimeSpeed},
     {"--print-positions", nullptr},
+    {"--events", nullptr},
+    {"--kind", setKinds},
     {"--help", nullptr},
     {"--version", nullptr},
 };
@@ -146,6 +185,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         const OptionSpec* spec = argument.compare(0, 2, "--") == 0 ? findOption(name) : nullptr;
         if (!spec)
             return refuse("unknown argument \"" + argument + "\"");
+        if (name == "--events") {
+            const bool joined = equals != std::string::npos;
+            const int needed = joined ? 1 : 2;
+            if (i + needed >= argc || !argv[i + needed])
+                return refuse("--events needs two dates, FROM and TO");
+            const std::string from = joined ? argument.substr(equals + 1) : argv[i + 1];
+            const std::string to = argv[i + needed];
+            i += needed;
+            std::string why;
+            if (!setEvents(line, from, to, why))
+                return refuse("--events " + why);
+            continue;
+        }
         if (!spec->set) {
             if (equals != std::string::npos)
                 return refuse(name + " takes no value");
@@ -163,6 +215,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         if (!spec->set(line, value, why))
             return refuse(name + " \"" + value + "\" " + why);
     }
+    if (line.hasEventKinds && !line.listEvents)
+        return refuse("--kind needs --events FROM TO");
     return line;
 }
 
@@ -181,6 +235,15 @@ const char* commandLineHelp() {
            "  --time-speed S      simulated seconds per real second (negative runs backwards,\n"
            "                      0 stands still)\n"
            "  --print-positions   print the position of every body as CSV and exit\n"
+           "  --events FROM TO    print the eclipses, transits, oppositions, conjunctions and\n"
+           "                      other events from FROM to TO (ISO 8601 dates, as --date) as\n"
+           "                      CSV and exit: kind,subtype,time_utc,time_tt,bodies,magnitude,\n"
+           "                      gamma, one row per event at its greatest moment\n"
+           "  --kind K,...        with --events, only these kinds: solar-eclipse,\n"
+           "                      lunar-eclipse, transit, opposition, conjunction, elongation,\n"
+           "                      planet-conjunction, ring-plane-crossing (moon-transit,\n"
+           "                      moon-shadow-transit, moon-eclipse, moon-occultation and\n"
+           "                      perihelion are not computed yet)\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"

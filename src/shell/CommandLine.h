@@ -1,6 +1,8 @@
 // The program's command line: one parser for every option, its help text and its errors.
 #pragma once
 
+#include "events/Event.h"
+
 #include <string>
 
 struct CommandLine {
@@ -19,10 +21,15 @@ struct CommandLine {
     bool hasTimeSpeed = false;  // --time-speed S
     double timeSpeed = 0.0;
     bool printPositions = false; // --print-positions
+    bool listEvents = false;     // --events FROM TO
+    double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)
+    bool hasEventKinds = false;  // --kind K,...
+    EventKindSet eventKinds = 0;
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or
-// after '=' (--size=1024x768). Never prints; a refused command line has action error.
+// after '=' (--size=1024x768); --events takes two, FROM as either and TO as the next argument.
+// Never prints; a refused command line has action error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The text --help prints: usage and every option.

@@ -57,6 +57,18 @@ TEST(CommandLine, RefusesBadArgumentsNamingThem) {
         {{"--look-at="}, "--look-at \"\" is empty"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--help", "--bogus"}, "unknown argument \"--bogus\""},
+        {{"--events"}, "--events needs two dates, FROM and TO"},
+        {{"--events", "2024-01-01Z"}, "--events needs two dates, FROM and TO"},
+        {{"--events=2024-01-01Z"}, "--events needs two dates, FROM and TO"},
+        {{"--events", "2024-13-01Z", "2025-01-01Z"}, "--events \"2024-13-01Z\": "},
+        {{"--events", "2024-01-01Z", "soon"}, "--events \"soon\": "},
+        {{"--events", "2024-01-01Z", "9999-01-01Z"}, "--events \"9999-01-01Z\": "},
+        {{"--events", "2025-01-01Z", "2024-01-01Z"},
+         "--events \"2024-01-01Z\": TO must not come before FROM \"2025-01-01Z\""},
+        {{"--events", "2024-01-01Z", "2025-01-01Z", "--kind", "eclipse"},
+         "--kind \"eclipse\" names an unknown kind \"eclipse\"; the kinds are solar-eclipse, "},
+        {{"--events", "2024-01-01Z", "2025-01-01Z", "--kind="}, "--kind \"\" names an unknown"},
+        {{"--kind", "transit"}, "--kind needs --events FROM TO"},
     };
     for (const auto& c : cases) {
         CommandLine line = parse(c.arguments);
@@ -69,6 +81,23 @@ TEST(CommandLine, RefusesBadArgumentsNamingThem) {
     }
 }
 
+TEST(CommandLine, ReadsTheEventsSpanAndKinds) {
+    CommandLine line = parse({"--events", "2024-01-01Z", "2024-12-31T12:00Z", "--kind",
+                              "transit,opposition"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_TRUE(line.listEvents);
+    EXPECT_DOUBLE_EQ(2460310.5, line.eventsFromUt);
+    EXPECT_DOUBLE_EQ(2460676.0, line.eventsToUt);
+    EXPECT_TRUE(line.hasEventKinds);
+    EXPECT_EQ(kindBit(EventKind::transit) | kindBit(EventKind::opposition), line.eventKinds);
+    // FROM after '=', TO next; one moment for both; astronomical years.
+    line = parse({"--kind=lunar-eclipse", "--events=-0500-03-15Z", "-0500-03-15Z"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_EQ(line.eventsFromUt, line.eventsToUt);
+    EXPECT_EQ(kindBit(EventKind::lunarEclipse), line.eventKinds);
+    EXPECT_FALSE(parse({"--events", "2024-01-01Z", "2024-02-01Z"}).hasEventKinds);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(CommandLine::Action::help, parse({"--size", "800x600", "--help"}).action);
     EXPECT_EQ(CommandLine::Action::version, parse({"--version"}).action);
@@ -76,7 +105,7 @@ TEST(CommandLine, HelpAndVersion) {
     std::string help = commandLineHelp();
     for (const char* option :
          {"--data", "--config", "--size", "--screenshot", "--look-from", "--look-at", "--date",
-          "--time-speed", "--print-positions", "--help", "--version"})
+          "--time-speed", "--print-positions", "--events", "--kind", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("  ") + option)) << option;
 }
 

@@ -1,0 +1,78 @@
+// The Earth's shadow at the Moon and the lunar eclipses' magnitudes.
+#include "events/LunarEclipses.h"
+
+#include "events/EarthPole.h"
+#include "events/EclipseCandidates.h"
+#include "events/Refine.h"
+#include "events/SunMoonWindow.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double sunRadiusKm = 696000.0;
+constexpr double moonRadiusKm = 0.2725076 * earthRadiusKm;
+// Danjon's enlargement: 1 + 1/85 - 1/594.
+constexpr double danjonFactor = 1.01;
+
+// The Moon where the Earth's shadow reaches it: the shadow's axis leaves the Earth a second
+// before the Moon receives it.
+Vec3d moonAgainstShadow(const SunMoonWindow& w, double t) {
+    const Vec3d moon = w.moon(t);
+    return moon + w.earthVelocity(t) * (moon.getLength() / lightKmPerSecond);
+}
+
+// The Moon's distance from the shadow's axis, km, squared.
+double axisDistance2(const SunMoonWindow& w, double t) {
+    const Vec3d moon = moonAgainstShadow(w, t);
+    Vec3d axis = w.earth(t);
+    axis.normalize();
+    const double along = moon.dotProduct(axis);
+    return moon.getLengthSQ() - along * along;
+}
+
+} // namespace
+
+bool lunarEclipseNear(double nearTt, Event& eclipse) {
+    const SunMoonWindow window(nearTt);
+    const auto distance2 = [&](double t) { return axisDistance2(window, t); };
+    const double hours2 = 2.0 / 24.0;
+    const double greatest = findMinimum(distance2, nearTt - hours2, nearTt + hours2, 1e-6);
+    const Vec3d moon = moonAgainstShadow(window, greatest);
+    const Vec3d earth = window.earth(greatest);
+    Vec3d axis = earth;
+    axis.normalize();
+    const double moonDistance = moon.getLength(), sunDistance = earth.getLength();
+    const double offAxis = std::acos(std::fmin(1.0, moon.dotProduct(axis) / moonDistance));
+    const double moonParallax = std::asin(earthRadiusKm / moonDistance);
+    const double sunParallax = std::asin(earthRadiusKm / sunDistance);
+    const double sunRadius = std::asin(sunRadiusKm / sunDistance);
+    const double moonRadius = std::asin(moonRadiusKm / moonDistance);
+    const double umbra = danjonFactor * moonParallax - sunRadius + sunParallax;
+    const double penumbra = danjonFactor * moonParallax + sunRadius + sunParallax;
+    Event e;
+    e.kind = EventKind::lunarEclipse;
+    e.jdTt = greatest;
+    e.bodies = "Moon";
+    e.hasMagnitude = true;
+    e.magnitude = (umbra + moonRadius - offAxis) / (2 * moonRadius);
+    e.penumbralMagnitude = (penumbra + moonRadius - offAxis) / (2 * moonRadius);
+    if (e.penumbralMagnitude <= 0)
+        return false;
+    e.subtype = e.magnitude >= 1 ? "total" : e.magnitude > 0 ? "partial" : "penumbral";
+    const double north =
+        (moon - axis * moon.dotProduct(axis)).dotProduct(earthPoleOfDate(greatest));
+    e.gamma = std::copysign(std::sqrt(distance2(greatest)) / earthRadiusKm, north);
+    eclipse = e;
+    return true;
+}
+
+std::vector<Event> findLunarEclipses(double fromTt, double toTt) {
+    std::vector<Event> found;
+    for (const EclipseCandidate& c : eclipseCandidates(fromTt - 1, toTt + 1, false)) {
+        Event e;
+        if (lunarEclipseNear(c.jdTt, e) && e.jdTt >= fromTt && e.jdTt <= toTt)
+            found.push_back(e);
+    }
+    return found;
+}
