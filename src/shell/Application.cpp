@@ -17,6 +17,7 @@
 #include "shell/MainLoop.h"
 #include "shell/PositionsReport.h"
 #include "shell/SettingsFile.h"
+#include "shell/WindowSize.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
@@ -41,6 +42,26 @@ void shutDownApplication(AppContext& context) {
     }
 }
 
+namespace {
+
+// A saved size larger than the display (or than a renderer draws) would crash the renderer: the
+// largest size that fits is used instead, and the file is left as it is.
+void keepWindowOnDisplay(AppContext& context) {
+    WindowLimit limit;
+    displayWindowLimit(limit);
+    if (windowFits(context.width, context.height, limit))
+        return;
+    int width = context.width, height = context.height;
+    fitWindow(width, height, limit);
+    logMessage("ERROR: The window size %dx%d of the settings is larger than the display "
+               "(%dx%d); %dx%d is used.",
+               context.width, context.height, limit.width, limit.height, width, height);
+    context.width = width;
+    context.height = height;
+}
+
+} // namespace
+
 bool startApplication(AppContext& context) {
     // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
     setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -48,7 +69,9 @@ bool startApplication(AppContext& context) {
     const CommandLine& line = launchOptions();
     chooseFolders(line);
     readSettings(context);
-    // A size for this run only: the Options dialog reads and saves the file's own size.
+    keepWindowOnDisplay(context);
+    // A size for this run only (checked against the display before start-up): the Options dialog
+    // reads and saves the file's own size.
     if (line.width > 0) {
         context.width = line.width;
         context.height = line.height;
@@ -91,6 +114,19 @@ int answerWithoutRunning(const CommandLine& line) {
     }
 }
 
+// --size larger than the display (or than a renderer draws) is refused before anything starts.
+bool sizeFitsDisplay(const CommandLine& line) {
+    WindowLimit limit;
+    displayWindowLimit(limit);
+    if (line.width <= 0 || windowFits(line.width, line.height, limit))
+        return true;
+    fprintf(stderr,
+            "orbivane: --size %dx%d: larger than the display, which takes windows up to %dx%d\n"
+            "Try \"orbivane --help\" for the options.\n",
+            line.width, line.height, limit.width, limit.height);
+    return false;
+}
+
 // The moment of --date, or now; false (after a message naming the argument) for a bad date.
 bool startMoment(const CommandLine& line, double& jdUt) {
     jdUt = currentJulianDate();
@@ -124,6 +160,8 @@ int runApplication(int argc, const char* const* argv) {
         return printEvents(line, stdout);
     double jdUt = 0.0;
     if (!checkLaunchPaths(line) || !startMoment(line, jdUt))
+        return 2;
+    if (!line.printPositions && !sizeFitsDisplay(line))
         return 2;
     setLaunchOptions(line);
     if (line.printPositions)

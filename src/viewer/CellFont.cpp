@@ -1,20 +1,16 @@
-// The cell layout: digits and listed words in fixed cells, the rest at the base font's widths.
+// The cell layout: digits in fixed cells, the rest at the base font's widths.
 #include "viewer/CellFont.h"
 
-#include <cwchar>
 #include <cwctype>
 
 using namespace irr;
 
-CellFont::CellFont(gui::IGUIFont* base, const std::vector<core::stringw>& words)
-    : base_(base), words_(words) {
+CellFont::CellFont(gui::IGUIFont* base) : base_(base) {
     base_->grab();
     for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
         const wchar_t text[2] = {digit, 0};
         digitWidth_ = core::max_(digitWidth_, width(text));
     }
-    for (const core::stringw& word : words_)
-        wordWidth_ = core::max_(wordWidth_, width(word.c_str()));
 }
 
 CellFont::~CellFont() {
@@ -33,21 +29,12 @@ std::vector<CellFont::Piece> CellFont::layout(const wchar_t* text) const {
             pieces.push_back({run, width(run.c_str()), false});
         run = L"";
     };
-    for (const wchar_t* at = text; *at;) {
-        const core::stringw* word = nullptr;
-        for (const core::stringw& candidate : words_) {
-            const u32 size = candidate.size();
-            if (wcsncmp(at, candidate.c_str(), size) == 0 && !std::iswalpha(at[size]) &&
-                (at == text || !std::iswalpha(at[-1])))
-                word = &candidate;
-        }
-        if (word || std::iswdigit(*at)) {
+    for (const wchar_t* at = text; *at; ++at) {
+        if (std::iswdigit(*at)) {
             endRun();
-            const core::stringw cell = word ? *word : core::stringw(at).subString(0, 1);
-            pieces.push_back({cell, word ? wordWidth_ : digitWidth_, true});
-            at += cell.size();
+            pieces.push_back({core::stringw(at).subString(0, 1), digitWidth_, true});
         } else {
-            run.append(*at++);
+            run.append(*at);
         }
     }
     endRun();

@@ -1,6 +1,6 @@
 // A font for read-outs whose characters must keep their places while the values change: it draws
-// every digit in a cell as wide as the widest digit, and every word of a given set (the month
-// names) centred in a cell as wide as the widest of them; other characters as the base font does.
+// every digit centred in a cell as wide as the widest digit; other characters (the month names
+// among them, set as words without gaps) as the base font does.
 #pragma once
 
 #include <irrlicht.h>
@@ -10,7 +10,7 @@
 class CellFont : public irr::gui::IGUIFont {
   public:
     // Grabs the base font for its lifetime.
-    CellFont(irr::gui::IGUIFont* base, const std::vector<irr::core::stringw>& words);
+    explicit CellFont(irr::gui::IGUIFont* base);
     ~CellFont() override;
 
     void draw(const irr::core::stringw& text, const irr::core::rect<irr::s32>& position,
@@ -41,7 +41,5 @@ class CellFont : public irr::gui::IGUIFont {
     irr::s32 width(const wchar_t* text) const;
 
     irr::gui::IGUIFont* base_;
-    std::vector<irr::core::stringw> words_;
     irr::s32 digitWidth_ = 0;
-    irr::s32 wordWidth_ = 0;
 };

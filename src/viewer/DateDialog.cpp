@@ -54,6 +54,20 @@ void applyDate(gui::IGUIElement* window) {
     closeDialog(window);
 }
 
+// The shown moment is there to be read or replaced: selected, with the caret at its end, so that
+// typing replaces it and End or Backspace edits it. The engine's edit box has no call for that,
+// but it selects as it does for a user's Home and Shift+End.
+void selectAllText(gui::IGUIEditBox* edit) {
+    SEvent key{};
+    key.EventType = EET_KEY_INPUT_EVENT;
+    key.KeyInput.PressedDown = true;
+    key.KeyInput.Key = KEY_HOME;
+    edit->OnEvent(key);
+    key.KeyInput.Key = KEY_END;
+    key.KeyInput.Shift = true;
+    edit->OnEvent(key);
+}
+
 } // namespace
 
 void openDateDialog() {
@@ -77,6 +91,7 @@ void openDateDialog() {
     guienv->addButton(core::rect<s32>(265, 205, 345, 230), window, idDialogConfirm, L"OK");
     guienv->addButton(core::rect<s32>(365, 205, 445, 230), window, idDialogCancel, L"Cancel");
     guienv->setFocus(edit);
+    selectAllText(edit);
     viewerState.dialogOpen = true;
 }
 

@@ -10,8 +10,12 @@
 
 using namespace irr;
 
+namespace {
+
 const char monthNames[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+} // namespace
 
 core::stringc formatSimulatedDate(double jdUt) {
     const CalendarTime t = calendarTimeOf(jdUt + localOffsetSeconds(jdUt) / 86400.0);

@@ -6,9 +6,6 @@
 
 class SimClock;
 
-// The month abbreviations of the read-out, which its font sets in cells of their own.
-extern const char monthNames[12][4];
-
 // The local date and time of a moment (a Julian date in universal time) as "2026-Dec-17
 // 04:43:40": the Julian calendar before 1582-10-15, the Gregorian after, astronomical year
 // numbers ("-500-Mar-15 12:00:00", "0000-Jan-01 00:00:00").

@@ -7,6 +7,7 @@
 #include "shell/AppContext.h"
 #include "viewer/Dialogs.h"
 #include "viewer/ElementIds.h"
+#include "viewer/InfoWindows.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -18,6 +19,8 @@ Closable classify(gui::IGUIElement* element) {
         return Closable::messageBox;
     if (dialogOfWindow(element))
         return Closable::dialog;
+    if (element->getID() == idSysInfoWindow)
+        return Closable::infoWindow;
     return element->getID() == idFindPanel ? Closable::findBox : Closable::none;
 }
 
@@ -68,6 +71,9 @@ bool closeTopmost() {
         return true;
     case Closable::dialog:
         cancelDialog(window);
+        return true;
+    case Closable::infoWindow:
+        closeSystemInformation();
         return true;
     case Closable::findBox:
         closeFindBox();

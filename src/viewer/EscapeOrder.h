@@ -1,11 +1,11 @@
 // Escape closes the topmost dialog or box: a message box, a dialog of the dialog table (as its
-// Cancel does) or the Find field, whichever was opened last. The System Information window
-// is a read-out that stays beside everything, switched by its own button; Escape leaves it alone.
+// Cancel does), the System Information window (as its button does) or the Find field, whichever
+// was opened last.
 #pragma once
 
 #include <irrlicht.h>
 
-enum class Closable { none, messageBox, dialog, findBox };
+enum class Closable { none, messageBox, dialog, infoWindow, findBox };
 
 // What Escape would close now, and its element (null for none).
 Closable topmostClosable(irr::gui::IGUIElement** element = nullptr);

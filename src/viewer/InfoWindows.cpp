@@ -7,6 +7,7 @@
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/CommandHelp.h"
+#include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
 #include "viewer/ViewerState.h"
@@ -36,11 +37,22 @@ void showDescription(const core::stringc& key) {
 
 } // namespace
 
+void closeSystemInformation() {
+    if (!viewerState.sysInfoText)
+        return;
+    viewerState.sysInfoText->getParent()->remove();
+    viewerState.sysInfoText = nullptr;
+    // The push button stays down while the window is open; closed otherwise, it comes up.
+    gui::IGUIElement* button = appContext.guienv->getRootGUIElement()->getElementFromId(
+        commandButtonId("app.sysinfo"), true);
+    if (button && button->getType() == gui::EGUIET_BUTTON)
+        static_cast<gui::IGUIButton*>(button)->setPressed(false);
+}
+
 void toggleSystemInformation() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
     if (viewerState.sysInfoText) {
-        viewerState.sysInfoText->getParent()->remove();
-        viewerState.sysInfoText = nullptr;
+        closeSystemInformation();
         return;
     }
     // Between the button bar and the banner, above the camera-speed panel at 800x600, the

@@ -5,6 +5,8 @@ class GameObject;
 
 // Opens the System Information window, or closes it when it is open.
 void toggleSystemInformation();
+// Closes it when it is open (Escape), its button coming up.
+void closeSystemInformation();
 
 // Shows the description under the key "GUI_Help", when it has a text.
 void showHelp();

@@ -86,10 +86,7 @@ void buildTimePanel() {
     viewerState.dateText = guienv->addStaticText(
         L"x", core::rect<s32>(w - 224, h - 36, w - 10, h - 8), false, false, nullptr, -1, false);
     if (gui::IGUIFont* font = guienv->getFont("media_fonts/SansSerif_14px.xml")) {
-        std::vector<core::stringw> months;
-        for (const char* month : monthNames)
-            months.push_back(core::stringw(month));
-        CellFont* cells = new CellFont(font, months);
+        CellFont* cells = new CellFont(font);
         viewerState.dateText->setOverrideFont(cells);
         cells->drop();
     }

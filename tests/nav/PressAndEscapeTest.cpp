@@ -39,6 +39,7 @@ s32 topmost() {
     gui::IGUIElement* window = nullptr;
     switch (topmostClosable(&window)) {
     case Closable::dialog:
+    case Closable::infoWindow:
         return window->getID();
     case Closable::messageBox:
         return messageBoxOnTop;
@@ -166,7 +167,7 @@ TEST_F(NavTest, EscapeClosesTheTopmostWindowFirstThenStartsTheExit) {
         {"the date dialog over Find", {find, date}, {idDateWindow, findBoxOnTop}},
         {"a description", {description}, {messageBoxOnTop}},
     };
-    // The System Information window stays open beside them all: Escape leaves it alone.
+    // The System Information window, opened first, closes after them all.
     clickId(commandButtonId("app.sysinfo"));
     place(core::vector3df(-25, 0, 0), core::vector3df(0, 0, 0));
     for (const Case& c : cases) {
@@ -176,12 +177,17 @@ TEST_F(NavTest, EscapeClosesTheTopmostWindowFirstThenStartsTheExit) {
             EXPECT_EQ(topmost(), expected) << c.what;
             escape();
         }
-        EXPECT_EQ(topmost(), nothingOnTop) << c.what;
+        EXPECT_EQ(topmost(), idSysInfoWindow) << c.what;
         EXPECT_FALSE(viewerState.dialogOpen) << c.what;
         EXPECT_FALSE(findBoxOpen()) << c.what;
         EXPECT_FALSE(viewerState.exitRequested) << c.what;
     }
-    EXPECT_NE(viewerState.sysInfoText, nullptr);
+    escape();
+    EXPECT_EQ(viewerState.sysInfoText, nullptr);
+    EXPECT_FALSE(
+        static_cast<gui::IGUIButton*>(element(commandButtonId("app.sysinfo")))->isPressed());
+    EXPECT_EQ(topmost(), nothingOnTop);
+    EXPECT_FALSE(viewerState.exitRequested);
     escape();
     EXPECT_TRUE(viewerState.exitRequested);
 }

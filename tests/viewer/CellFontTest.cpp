@@ -1,4 +1,5 @@
-// The read-out font: digits and month names in fixed cells, so that characters keep their places.
+// The read-out font: digits in fixed cells, so that characters keep their places; month names
+// set as words.
 #include "viewer/CellFont.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,6 @@ class UnevenFont : public gui::IGUIFont {
     void setInvisibleCharacters(const wchar_t*) override {}
 };
 
-const std::vector<core::stringw> months = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
-                                           L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-
 // Where each piece's cell starts, from the left edge.
 std::vector<s32> cellStarts(const CellFont& font, const wchar_t* text) {
     std::vector<s32> starts;
@@ -56,11 +54,12 @@ std::vector<s32> cellStarts(const CellFont& font, const wchar_t* text) {
 
 TEST(CellFont, ReadOutsOfAnyMomentPutEveryCharacterInTheSamePlace) {
     UnevenFont* base = new UnevenFont();
-    CellFont font(base, months);
-    const wchar_t* const texts[] = {L"2026-Jul-01 00:00:00", L"2026-May-28 23:59:59",
-                                    L"1999-Dec-31 11:11:11", L"0478-Feb-07 18:46:52"};
+    CellFont font(base);
+    // Within a month: the month's name changes nothing else's place.
+    const wchar_t* const texts[] = {L"2026-Jul-01 00:00:00", L"2026-Jul-28 23:59:59",
+                                    L"1999-Jul-31 11:11:11", L"0478-Jul-07 18:46:52"};
     const std::vector<s32> first = cellStarts(font, texts[0]);
-    EXPECT_EQ(first.size(), 20u - 2u); // the month is one cell
+    EXPECT_EQ(first.size(), 20u - 4u); // "-Jul-" is one run
     for (const wchar_t* text : texts) {
         EXPECT_EQ(cellStarts(font, text), first) << core::stringc(text).c_str();
         EXPECT_EQ(font.getDimension(text).Width, font.getDimension(texts[0]).Width);
@@ -75,23 +74,27 @@ TEST(CellFont, ReadOutsOfAnyMomentPutEveryCharacterInTheSamePlace) {
     base->drop();
 }
 
-TEST(CellFont, OnlyWholeWordsOfTheListTakeACell) {
+TEST(CellFont, WordsAreSetAtTheirOwnWidthWithoutGaps) {
     UnevenFont* base = new UnevenFont();
-    CellFont font(base, months);
+    CellFont font(base);
     struct Case {
         const wchar_t* text;
         std::vector<const wchar_t*> pieces;
     } cases[] = {
-        {L"-Mar-", {L"-", L"Mar", L"-"}},
-        {L"Decade", {L"Decade"}},
+        {L"7-Jan-2", {L"7", L"-Jan-", L"2"}},
         {L"225M-250M years / cycle",
          {L"2", L"2", L"5", L"M-", L"2", L"5", L"0", L"M years / cycle"}},
     };
     for (const Case& c : cases) {
         std::vector<CellFont::Piece> pieces = font.layout(c.text);
         ASSERT_EQ(pieces.size(), c.pieces.size()) << core::stringc(c.text).c_str();
-        for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t i = 0; i < pieces.size(); ++i) {
             EXPECT_STREQ(pieces[i].text.c_str(), c.pieces[i]);
+            if (!pieces[i].centred) {
+                EXPECT_EQ(pieces[i].cellWidth,
+                          static_cast<s32>(base->getDimension(c.pieces[i]).Width));
+            }
+        }
     }
     base->drop();
 }

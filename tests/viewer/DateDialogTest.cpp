@@ -6,6 +6,7 @@
 #include "nav/CameraRig.h"
 #include "shell/AppContext.h"
 #include "support/TestEngine.h"
+#include "support/UserInput.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/ViewerFixture.h"
@@ -64,6 +65,22 @@ TEST_F(DateDialogTest, OpensOnTKeyOrButtonWithTheShownMoment) {
         EXPECT_FALSE(viewerState.dialogOpen);
         clickId(commandButtonId("time.date"));
         EXPECT_NE(window(), nullptr);
+    });
+}
+
+TEST_F(DateDialogTest, TypingReplacesTheShownMoment) {
+    withTimeZone("UTC", [&] {
+        pressKey(KEY_KEY_T);
+        typeText(L"1969-07-20 20:17");
+        EXPECT_EQ(shownText(idDateEdit), L"1969-07-20 20:17");
+        pressKey(KEY_RETURN);
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_DOUBLE_EQ(simulationClock().jdUt(), 2440422.5 + (20 * 60 + 17) / 1440.0);
+        // Reopened, End keeps the text and adds to it.
+        pressKey(KEY_KEY_T);
+        pressKey(KEY_END);
+        typeText(L"x");
+        EXPECT_EQ(shownText(idDateEdit), L"1969-07-20 20:17:00x");
     });
 }
 
