@@ -28,6 +28,8 @@ class ClockControls {
     void runAt(double speed);
     // Runs at speed step `step` (0 to 4); other steps are ignored.
     void runAtStep(int step);
+    // Real time: forwards at one second per second, whatever the direction was, resuming.
+    void realTime() { clock_.setRate(1.0); }
     // Jumps to the present moment of the computer's clock.
     void backToNow();
 

@@ -49,7 +49,8 @@ TEST_F(ViewerTest, TimeKeysAndButtonsSetSpeedPauseAndDirection) {
         {KEY_KEY_P, commandButtonId("time.pause"), 0.0, -1, true, false, L"PAUSED"},
         {KEY_KEY_2, commandButtonId("time.hour"), 3600.0, 1, false, false, L""},
         {KEY_KEY_R, commandButtonId("time.reverse"), -3600.0, 1, false, true, L"BACKWARDS"},
-        {KEY_KEY_0, noButton, -1.0, -1, false, true, L"BACKWARDS"},
+        {KEY_KEY_0, noButton, 1.0, -1, false, false, L"REAL TIME"}, // forwards whatever came before
+        {KEY_KEY_R, commandButtonId("time.reverse"), -1.0, -1, false, true, L"BACKWARDS"},
         {KEY_KEY_1, commandButtonId("time.minute"), -60.0, 0, false, true, L"BACKWARDS"},
         {KEY_KEY_R, commandButtonId("time.reverse"), 60.0, 0, false, false, L""},
     };
