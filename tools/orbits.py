@@ -4,7 +4,13 @@ data/moon_orbits.csv and data/iau_rotation.csv.
 Moons' mean elements (JPL's planetary-satellite tables) give n as the rate of the mean longitude
 (node + argument of periapsis + mean anomaly) and the precession periods of the argument of
 periapsis and of the node without sign: the apsides advance and the nodes regress (advance for a
-retrograde orbit), the way a planet's oblateness turns them.
+retrograde orbit), the way a planet's oblateness turns them. The longitude is counted the way the
+moon goes, so for a retrograde orbit (i > 90) an advancing node takes away from it.
+
+A node is counted from the ascending node of the reference plane on the ICRF equator, the plane
+taken with the planet's IAU north pole; where the elements' plane is the one with the opposite
+pole (Uranus's moons go round counter-clockwise about its IAU south pole), that node is the other
+one, 180 degrees on.
 """
 
 import csv
@@ -48,16 +54,19 @@ class Orbits:
                  "ra": _num(row["ra_sin"]), "dec": _num(row["dec_cos"]), "w": _num(row["w_sin"])}]
 
     def reference_plane(self, row):
-        """Pole (RA, Dec) of the plane a moon's elements refer to."""
+        """Pole (RA, Dec) of the plane a moon's elements refer to, and how far (degrees) the node
+        the elements count from lies past that plane's ascending node on the ICRF equator."""
         ra, dec = _num(row["plane_ra_deg"]), _num(row["plane_dec_deg"])
         if ra is not None and dec is not None:
-            return ra, dec
+            return (ra, dec), 0.0
         # Elements referred to the planet's equator (or a Laplace plane the table does not print,
         # close to it for the inner moons): the pole about which the planet turns counter-clockwise.
+        # For a planet turning clockwise about its IAU pole that is the south pole, whose plane's
+        # ascending node is the IAU equator's descending one; the table counts from the latter.
         parent = self.rotation_model(row["parent"])
         if parent["rate"] < 0:
-            return (parent["ra"] + 180.0) % 360.0, -parent["dec"]
-        return parent["ra"], parent["dec"]
+            return ((parent["ra"] + 180.0) % 360.0, -parent["dec"]), 180.0
+        return (parent["ra"], parent["dec"]), 0.0
 
     def moon_elements(self, name):
         row = self.moons[name]
@@ -68,17 +77,20 @@ class Orbits:
         if incl < 90.0:
             node_rate = -node_rate
         longitude_rate = _num(row["mean_motion_deg_per_day"])
+        # The mean longitude runs along the orbit: its node term counts backwards on a retrograde one.
+        node_in_longitude = node_rate if incl < 90.0 else -node_rate
+        plane, node_origin = self.reference_plane(row)
         elements = {
             "epoch": _num(row["epoch_jd"]),
             "a": _num(row["a_km"]),
             "e": _num(row["e"]),
             "i": incl,
-            "node": _num(row["node_deg"], 0.0),
+            "node": (_num(row["node_deg"], 0.0) + node_origin) % 360.0,
             "peri": _num(row["peri_deg"], 0.0),
             "m": _num(row["mean_anomaly_deg"], 0.0),
             # The mean anomaly's rate: the mean longitude's less the turning of the periapsis.
-            "n": longitude_rate - node_rate - peri_rate,
+            "n": longitude_rate - node_in_longitude - peri_rate,
             "noderate": node_rate,
             "perirate": peri_rate,
         }
-        return elements, self.reference_plane(row)
+        return elements, plane

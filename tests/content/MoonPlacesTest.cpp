@@ -1,0 +1,117 @@
+// The moons of the other planets against JPL's ephemerides (swetest with swe-sat-data, 1900-2047)
+// and their motion from 3000 BC to AD 3000: no jump, no NaN.
+#include "clock/SimClock.h"
+#include "content/ContentFixture.h"
+#include "objects/OrbitAnimator.h"
+#include "support/Swetest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace irr;
+
+namespace {
+
+// swetest's body numbers of the moons and of their planets' centres (Mars's system barycentre
+// stands for its centre: its moons weigh nothing). The limits are those reached; the goals
+// are tighter where a dedicated theory is still to come (see each row).
+struct MoonCase {
+    const char* name;
+    int body, centre;
+    double lastJd;         // swe-sat-data's Mars moons turn to noise after 2029
+    double medianDegrees;  // of the direction from the planet's centre
+    double worstDegrees;
+    double distancePercent; // worst
+} const moonCases[] = {
+    {"Phobos", 9401, 4, 2462137.5, 1.5, 13.0, 0.3},  // mean elements: no tidal term
+    {"Deimos", 9402, 4, 2462137.5, 0.2, 0.5, 0.1},
+    {"Io", 9501, 9599, 2468000.5, 0.4, 1.0, 1.0},    // resonance terms missing
+    {"Europa", 9502, 9599, 2468000.5, 0.8, 2.2, 2.0}, // resonance terms missing
+    {"Ganymede", 9503, 9599, 2468000.5, 0.06, 0.2, 0.2},
+    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.06, 0.1},
+    {"Mimas", 9601, 9699, 2468000.5, 35.0, 46.0, 2.0}, // libration with Tethys missing
+    {"Enceladus", 9602, 9699, 2468000.5, 0.3, 1.0, 0.6},
+    {"Tethys", 9603, 9699, 2468000.5, 1.5, 2.1, 0.1},
+    {"Dione", 9604, 9699, 2468000.5, 0.2, 0.5, 0.5},
+    {"Rhea", 9605, 9699, 2468000.5, 0.4, 0.8, 0.2},
+    {"Titan", 9606, 9699, 2468000.5, 0.03, 0.07, 0.1},
+    {"Iapetus", 9608, 9699, 2468000.5, 10.0, 10.5, 0.5}, // mean longitude ~9.5 degrees behind
+    {"Ariel", 9701, 9799, 2468000.5, 0.2, 0.5, 0.3},
+    {"Umbriel", 9702, 9799, 2468000.5, 0.5, 1.4, 1.0},
+    {"Titania", 9703, 9799, 2468000.5, 0.2, 0.35, 0.3},
+    {"Oberon", 9704, 9799, 2468000.5, 0.2, 0.35, 0.2},
+    {"Miranda", 9705, 9799, 2468000.5, 3.5, 8.5, 0.4}, // its node and apse do not move
+    {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1},
+    {"Charon", 9901, 9999, 2468000.5, 0.1, 0.25, 0.1},
+};
+
+constexpr double firstJd = 2415030.5; // 1900-01-11
+
+// The orbit that places a moon's carrier node.
+const OrbitSource* orbitOf(const scene::ISceneNode* carrier) {
+    const OrbitAnimator* animator = orbitAnimatorOf(carrier);
+    return animator ? &animator->source : nullptr;
+}
+
+std::string carrierOf(const char* moon) {
+    return std::string(moon) + "_Carrier";
+}
+
+double degreesBetween(const Vec3d& a, const Vec3d& b) {
+    const double c = a.dotProduct(b) / (a.getLength() * b.getLength());
+    return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / degToRad;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+TEST_F(ContentTest, MoonsStandWhereJplPutsThem) {
+    if (!swetestAvailable())
+        GTEST_SKIP() << "swetest or swe-sat-data missing (scripts/deps.sh installs them)";
+    for (const MoonCase& moon : moonCases) {
+        const OrbitSource* orbit = orbitOf(node(carrierOf(moon.name).c_str()));
+        ASSERT_NE(orbit, nullptr) << moon.name;
+        const std::vector<MoonReference> rows =
+            swetestMoon(moon.body, moon.centre, firstJd, moon.lastJd, 40);
+        ASSERT_GE(rows.size(), 30u) << moon.name;
+        std::vector<double> errors;
+        double worstDistance = 0.0;
+        for (const MoonReference& row : rows) {
+            const Vec3d p = orbit->truePosition(row.jdTt);
+            errors.push_back(degreesBetween(p, row.position));
+            worstDistance = std::fmax(
+                worstDistance, 100.0 * std::fabs(p.getLength() / row.position.getLength() - 1.0));
+        }
+        EXPECT_LT(median(errors), moon.medianDegrees) << moon.name;
+        EXPECT_LT(*std::max_element(errors.begin(), errors.end()), moon.worstDegrees) << moon.name;
+        EXPECT_LT(worstDistance, moon.distancePercent) << moon.name;
+    }
+}
+
+// A minute on, no moon has moved further than its fastest orbital motion allows (a jump where one
+// theory hands over to another would), nor given a number that is not finite, from 3000 BC to
+// AD 3000.
+TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
+    const double minute = 1.0 / 1440.0;
+    for (const MoonCase& moon : moonCases) {
+        const OrbitSource* orbit = orbitOf(node(carrierOf(moon.name).c_str()));
+        ASSERT_NE(orbit, nullptr) << moon.name;
+        const KeplerElements& k = orbit->elements;
+        // Mean motion and the periapsis's speed-up by (1 + e)^2 / (1 - e^2)^1.5, with room.
+        const double fastest = 1.2 * std::fabs(k.n) * std::pow(1.0 + k.e, 2) /
+                               std::pow(1.0 - k.e * k.e, 1.5) * minute;
+        for (double jd = 625307.5; jd < 2817151.5; jd += 3652.5 * 7.3) {
+            const Vec3d a = orbit->truePosition(jd), b = orbit->truePosition(jd + minute);
+            ASSERT_TRUE(std::isfinite(a.X + a.Y + a.Z + b.X + b.Y + b.Z)) << moon.name << " " << jd;
+            ASSERT_LT(degreesBetween(a, b), fastest) << moon.name << " at " << jd;
+        }
+    }
+}
