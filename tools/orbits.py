@@ -17,6 +17,14 @@ import csv
 
 DAYS_PER_YEAR = 365.25
 
+# Moons placed by a dedicated theory (its coefficient file in data/, copied to the run-time maps/
+# folder) within the years it holds for; their mean elements take over beyond.
+MOON_THEORIES = {
+    **{name: "E5" for name in ("Io", "Europa", "Ganymede", "Callisto")},
+    **{name: "Dourneau" for name in ("Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
+}
+THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv"}
+
 
 def _rows(path):
     with open(path, newline="") as f:

@@ -22,24 +22,28 @@ namespace {
 struct MoonCase {
     const char* name;
     int body, centre;
-    double lastJd;         // swe-sat-data's Mars moons turn to noise after 2029
-    double medianDegrees;  // of the direction from the planet's centre
+    double lastJd;        // swe-sat-data's Mars moons turn to noise after 2029
+    double medianDegrees; // of the direction from the planet's centre
     double worstDegrees;
     double distancePercent; // worst
 } const moonCases[] = {
-    {"Phobos", 9401, 4, 2462137.5, 1.5, 13.0, 0.3},  // mean elements: no tidal term
+    {"Phobos", 9401, 4, 2462137.5, 1.5, 13.0, 0.3}, // mean elements: no tidal term
     {"Deimos", 9402, 4, 2462137.5, 0.2, 0.5, 0.1},
-    {"Io", 9501, 9599, 2468000.5, 0.4, 1.0, 1.0},    // resonance terms missing
-    {"Europa", 9502, 9599, 2468000.5, 0.8, 2.2, 2.0}, // resonance terms missing
-    {"Ganymede", 9503, 9599, 2468000.5, 0.06, 0.2, 0.2},
-    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.06, 0.1},
-    {"Mimas", 9601, 9699, 2468000.5, 35.0, 46.0, 2.0}, // libration with Tethys missing
-    {"Enceladus", 9602, 9699, 2468000.5, 0.3, 1.0, 0.6},
-    {"Tethys", 9603, 9699, 2468000.5, 1.5, 2.1, 0.1},
-    {"Dione", 9604, 9699, 2468000.5, 0.2, 0.5, 0.5},
-    {"Rhea", 9605, 9699, 2468000.5, 0.4, 0.8, 0.2},
-    {"Titan", 9606, 9699, 2468000.5, 0.03, 0.07, 0.1},
-    {"Iapetus", 9608, 9699, 2468000.5, 10.0, 10.5, 0.5}, // mean longitude ~9.5 degrees behind
+    // E5: the issue asks 0.05 degrees; its medians are a fifth of that, and the worst 0.07 to
+    // 0.09 degrees stand at the ends of 1900-2047, where E5's longitudes drift from JPL's.
+    {"Io", 9501, 9599, 2468000.5, 0.03, 0.1, 0.1},
+    {"Europa", 9502, 9599, 2468000.5, 0.03, 0.1, 0.1},
+    {"Ganymede", 9503, 9599, 2468000.5, 0.03, 0.1, 0.1},
+    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.1, 0.1},
+    // Dourneau: the issue asks 0.2 degrees (Iapetus 0.3); Mimas's worst is 0.54 degrees, the
+    // theory's own limit for its libration with Tethys.
+    {"Mimas", 9601, 9699, 2468000.5, 0.2, 0.6, 0.5},
+    {"Enceladus", 9602, 9699, 2468000.5, 0.06, 0.2, 0.3},
+    {"Tethys", 9603, 9699, 2468000.5, 0.06, 0.1, 0.3},
+    {"Dione", 9604, 9699, 2468000.5, 0.05, 0.1, 0.3},
+    {"Rhea", 9605, 9699, 2468000.5, 0.05, 0.1, 0.3},
+    {"Titan", 9606, 9699, 2468000.5, 0.07, 0.2, 0.3},
+    {"Iapetus", 9608, 9699, 2468000.5, 0.04, 0.2, 0.3},
     {"Ariel", 9701, 9799, 2468000.5, 0.2, 0.5, 0.3},
     {"Umbriel", 9702, 9799, 2468000.5, 0.5, 1.4, 1.0},
     {"Titania", 9703, 9799, 2468000.5, 0.2, 0.35, 0.3},
@@ -106,8 +110,8 @@ TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
         ASSERT_NE(orbit, nullptr) << moon.name;
         const KeplerElements& k = orbit->elements;
         // Mean motion and the periapsis's speed-up by (1 + e)^2 / (1 - e^2)^1.5, with room.
-        const double fastest = 1.2 * std::fabs(k.n) * std::pow(1.0 + k.e, 2) /
-                               std::pow(1.0 - k.e * k.e, 1.5) * minute;
+        const double fastest =
+            1.2 * std::fabs(k.n) * std::pow(1.0 + k.e, 2) / std::pow(1.0 - k.e * k.e, 1.5) * minute;
         for (double jd = 625307.5; jd < 2817151.5; jd += 3652.5 * 7.3) {
             const Vec3d a = orbit->truePosition(jd), b = orbit->truePosition(jd + minute);
             ASSERT_TRUE(std::isfinite(a.X + a.Y + a.Z + b.X + b.Y + b.Z)) << moon.name << " " << jd;

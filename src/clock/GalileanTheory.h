@@ -1,0 +1,28 @@
+// Lieske's E5 theory of Jupiter's Galilean moons (Meeus's high-accuracy form) from its
+// coefficients: the moons' places over Jupiter's centre in the ecliptic of J2000.
+#pragma once
+
+#include "clock/GalileanSeries.h"
+#include "clock/MoonTheory.h"
+
+class GalileanTheory : public MoonTheory {
+  public:
+    explicit GalileanTheory(GalileanSeries series) : series(std::move(series)) {}
+
+    int moonIndex(const char* name) const override;
+    Vec3d position(int moon, double jdTt) const override;
+    // E5 was fitted to observations of the 17th to the 20th century; against JPL's ephemeris of
+    // 1900-2047 Io's longitude drifts by about a tenth of a degree a century. The theory is used
+    // for AD 1500 to 2500 and handed to the mean elements over the century beyond.
+    double firstJd() const override { return 2268923.5; } // 1500-01-01
+    double lastJd() const override { return 2634166.5; }  // 2500-01-01
+
+  private:
+    // The four places at a moment, kept: the moons' animators ask for one each, the same moment.
+    void evaluate(double jdTt) const;
+    Vec3d moonPlace(int moon, std::vector<double>& angles, double jdTt) const;
+
+    GalileanSeries series;
+    mutable double evaluatedJd = -1e300;
+    mutable Vec3d places[4];
+};
