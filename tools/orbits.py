@@ -22,8 +22,9 @@ DAYS_PER_YEAR = 365.25
 MOON_THEORIES = {
     **{name: "E5" for name in ("Io", "Europa", "Ganymede", "Callisto")},
     **{name: "Dourneau" for name in ("Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
+    **{name: "GUST86" for name in ("Miranda", "Ariel", "Umbriel", "Titania", "Oberon")},
 }
-THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv"}
+THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv", "GUST86": "uranus_gust86.csv"}
 
 
 def _rows(path):

@@ -2,12 +2,15 @@
 // coefficients: the moons' places over Jupiter's centre in the ecliptic of J2000.
 #pragma once
 
-#include "clock/GalileanSeries.h"
 #include "clock/MoonTheory.h"
+#include "clock/TermSeries.h"
+
+#include <memory>
 
 class GalileanTheory : public MoonTheory {
   public:
-    explicit GalileanTheory(GalileanSeries series) : series(std::move(series)) {}
+    // Reads the coefficient file's text (data/galilean_e5.csv); null with the first fault.
+    static std::unique_ptr<GalileanTheory> read(const std::string& text, TheoryFileError& error);
 
     int moonIndex(const char* name) const override;
     Vec3d position(int moon, double jdTt) const override;
@@ -18,11 +21,13 @@ class GalileanTheory : public MoonTheory {
     double lastJd() const override { return 2634166.5; }  // 2500-01-01
 
   private:
+    explicit GalileanTheory(TermSeries series) : series(std::move(series)) {}
+
     // The four places at a moment, kept: the moons' animators ask for one each, the same moment.
     void evaluate(double jdTt) const;
     Vec3d moonPlace(int moon, std::vector<double>& angles, double jdTt) const;
 
-    GalileanSeries series;
+    TermSeries series;
     mutable double evaluatedJd = -1e300;
     mutable Vec3d places[4];
 };

@@ -2,6 +2,7 @@
 #include "map/MoonTheoryFiles.h"
 
 #include "clock/GalileanTheory.h"
+#include "clock/Gust86Theory.h"
 #include "clock/SaturnTheory.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
@@ -45,10 +46,11 @@ bool readText(const char* fileName, std::string& text) {
 
 std::shared_ptr<const MoonTheory> galileanFromText(const std::string& text,
                                                    TheoryFileError& error) {
-    GalileanSeries series;
-    if (!parseGalileanSeries(text, series, error))
-        return nullptr;
-    return std::make_shared<GalileanTheory>(std::move(series));
+    return GalileanTheory::read(text, error);
+}
+
+std::shared_ptr<const MoonTheory> uranusFromText(const std::string& text, TheoryFileError& error) {
+    return Gust86Theory::read(text, error);
 }
 
 std::shared_ptr<const MoonTheory> saturnFromText(const std::string& text, TheoryFileError& error) {
@@ -66,6 +68,7 @@ struct TheoryFile {
 TheoryFile theoryFiles[] = {
     {"E5", "maps/galilean_e5.csv", galileanFromText, false, nullptr},
     {"Dourneau", "maps/saturn_dourneau.csv", saturnFromText, false, nullptr},
+    {"GUST86", "maps/uranus_gust86.csv", uranusFromText, false, nullptr},
 };
 
 std::shared_ptr<const MoonTheory> load(const TheoryFile& file) {

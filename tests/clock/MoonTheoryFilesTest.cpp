@@ -1,7 +1,7 @@
 // The readers of the moon theories' coefficient files: the shipped files read whole, and every
 // kind of fault is refused with the line it stands on.
-#include "clock/GalileanSeries.h"
 #include "clock/GalileanTheory.h"
+#include "clock/Gust86Theory.h"
 #include "clock/SaturnTheory.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +35,30 @@ const std::string smallFile = "# header\n"
 
 } // namespace
 
-TEST(GalileanSeriesTest, TheShippedFileReadsWhole) {
-    GalileanSeries series;
+TEST(GalileanTheoryTest, TheShippedFileReadsWhole) {
     TheoryFileError error;
-    ASSERT_TRUE(parseGalileanSeries(shippedFile("galilean_e5.csv"), series, error))
-        << "line " << error.line << ": " << error.message;
-    EXPECT_EQ(series.terms.size(), 230u);
-    GalileanTheory theory(std::move(series));
-    EXPECT_EQ(theory.moonIndex("Ganymede"), 2);
-    EXPECT_EQ(theory.moonIndex("Titan"), -1);
+    std::unique_ptr<GalileanTheory> theory =
+        GalileanTheory::read(shippedFile("galilean_e5.csv"), error);
+    ASSERT_NE(theory, nullptr) << "line " << error.line << ": " << error.message;
+    EXPECT_EQ(theory->moonIndex("Ganymede"), 2);
+    EXPECT_EQ(theory->moonIndex("Titan"), -1);
     // Each moon within a few per cent of its mean distance (the unit).
     for (int moon = 0; moon < 4; ++moon)
-        EXPECT_NEAR(theory.position(moon, 2461391.5).getLength(), 1.0, 0.02) << moon;
+        EXPECT_NEAR(theory->position(moon, 2461391.5).getLength(), 1.0, 0.02) << moon;
 }
 
-TEST(GalileanSeriesTest, FaultsAreRefusedWithTheirLine) {
+TEST(Gust86TheoryTest, TheShippedFileReadsWhole) {
+    TheoryFileError error;
+    std::unique_ptr<Gust86Theory> theory =
+        Gust86Theory::read(shippedFile("uranus_gust86.csv"), error);
+    ASSERT_NE(theory, nullptr) << "line " << error.line << ": " << error.message;
+    EXPECT_EQ(theory->moonIndex("Oberon"), 4);
+    EXPECT_EQ(theory->moonIndex("Puck"), -1);
+    for (int moon = 0; moon < 5; ++moon)
+        EXPECT_NEAR(theory->position(moon, 2461391.5).getLength(), 1.0, 0.01) << moon;
+}
+
+TEST(GalileanTheoryTest, FaultsAreRefusedWithTheirLine) {
     struct Case {
         std::string text;
         int line;
@@ -73,9 +82,8 @@ TEST(GalileanSeriesTest, FaultsAreRefusedWithTheirLine) {
         {"", 1, "the file ends without the angle l1"},
     };
     for (const Case& c : cases) {
-        GalileanSeries series;
         TheoryFileError error;
-        EXPECT_FALSE(parseGalileanSeries(c.text, series, error)) << c.message;
+        EXPECT_EQ(GalileanTheory::read(c.text, error), nullptr) << c.message;
         EXPECT_EQ(error.line, c.line) << c.message;
         EXPECT_EQ(error.message, c.message);
     }

@@ -1,5 +1,5 @@
-// The reader of the E5 coefficient file: one item a line, comma-separated fields, '#' comments.
-#include "clock/GalileanSeries.h"
+// The reader of the series files: one item a line, comma-separated fields, '#' comments.
+#include "clock/TermSeries.h"
 
 #include "clock/TheoryText.h"
 
@@ -7,34 +7,31 @@
 #include <cctype>
 #include <cmath>
 
-const char* const galileanMoonNames[4] = {"Io", "Europa", "Ganymede", "Callisto"};
-
 namespace {
 
 // Bounds that keep a damaged or hostile file from filling the memory.
 constexpr size_t maxAngles = 64, maxWaves = 64, maxCoefficients = 8, maxTerms = 4096;
 
-const char* const requiredPolynomials[4] = {"P", "I", "Omega", "incl"};
-
 using Fields = std::vector<std::string>;
 
-int findAngle(const GalileanSeries& s, const std::string& name) {
+int findAngle(const TermSeries& s, const std::string& name) {
     for (size_t i = 0; i < s.angles.size(); ++i)
         if (s.angles[i].name == name)
             return static_cast<int>(i);
     return -1;
 }
 
-int findMoon(const std::string& name) {
-    for (int i = 0; i < 4; ++i)
-        if (name == galileanMoonNames[i])
-            return i;
+int findName(const std::vector<std::string>& names, const std::string& name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 class LineReader {
   public:
-    LineReader(GalileanSeries& series, TheoryFileError& error) : s(series), error(error) {}
+    LineReader(const SeriesLayout& layout, TermSeries& series, TheoryFileError& error)
+        : layout(layout), s(series), error(error), seenPolynomial(layout.polynomials.size()) {}
 
     bool read(const Fields& f);
     bool complete(int lastLine);
@@ -57,9 +54,10 @@ class LineReader {
     bool readTerm(const Fields& f);
     bool readArgument(const std::string& text, SeriesTerm& term);
 
-    GalileanSeries& s;
+    const SeriesLayout& layout;
+    TermSeries& s;
     TheoryFileError& error;
-    bool seenPolynomial[4] = {};
+    std::vector<bool> seenPolynomial;
 };
 
 bool LineReader::read(const Fields& f) {
@@ -93,7 +91,7 @@ bool LineReader::readWave(const Fields& f) {
         !number(f[4], w.rate))
         return false;
     w.angle = findAngle(s, f[1]);
-    if (w.angle <= GalileanSeries::slotS)
+    if (w.angle < static_cast<int>(layout.ownAngles.size()))
         return fail("wave on unknown angle \"" + f[1] + "\"");
     if (s.waves.size() >= maxWaves)
         return fail("more than " + std::to_string(maxWaves) + " waves");
@@ -102,24 +100,20 @@ bool LineReader::readWave(const Fields& f) {
 }
 
 bool LineReader::readPolynomial(const Fields& f) {
-    SeriesPolynomial* const targets[4] = {&s.precession, &s.equatorTilt, &s.orbitNode,
-                                          &s.orbitTilt};
     if (!fieldCount(f, 4, 3 + maxCoefficients))
         return false;
-    for (int i = 0; i < 4; ++i) {
-        if (f[1] != requiredPolynomials[i])
-            continue;
-        SeriesPolynomial& p = *targets[i];
-        p.c.assign(f.size() - 3, 0.0);
-        if (!number(f[2], p.epochJd))
+    const int i = findName(layout.polynomials, f[1]);
+    if (i < 0)
+        return fail("unknown polynomial \"" + f[1] + "\"");
+    SeriesPolynomial& p = s.polynomials[i];
+    p.c.assign(f.size() - 3, 0.0);
+    if (!number(f[2], p.epochJd))
+        return false;
+    for (size_t k = 3; k < f.size(); ++k)
+        if (!number(f[k], p.c[k - 3]))
             return false;
-        for (size_t k = 3; k < f.size(); ++k)
-            if (!number(f[k], p.c[k - 3]))
-                return false;
-        seenPolynomial[i] = true;
-        return true;
-    }
-    return fail("unknown polynomial \"" + f[1] + "\"");
+    seenPolynomial[i] = true;
+    return true;
 }
 
 bool LineReader::readTerm(const Fields& f) {
@@ -127,13 +121,11 @@ bool LineReader::readTerm(const Fields& f) {
     if (!fieldCount(f, 5, 6) || !number(f[3], t.amplitude) ||
         (f.size() == 6 && !number(f[5], t.phase)))
         return false;
-    t.moon = findMoon(f[1]);
+    t.moon = findName(layout.moons, f[1]);
     if (t.moon < 0)
         return fail("unknown moon \"" + f[1] + "\"");
-    if (f[2] == "lon" || f[2] == "lat" || f[2] == "rad")
-        t.part = f[2] == "lon" ? SeriesPart::longitude
-                               : (f[2] == "lat" ? SeriesPart::latitude : SeriesPart::radius);
-    else
+    t.part = findName(layout.parts, f[2]);
+    if (t.part < 0)
         return fail("unknown part \"" + f[2] + "\"");
     if (!readArgument(f[4], t))
         return false;
@@ -175,17 +167,15 @@ bool LineReader::readArgument(const std::string& text, SeriesTerm& term) {
 // The angles and polynomials the evaluation needs, all present at the end.
 bool LineReader::complete(int lastLine) {
     error.line = lastLine;
-    const char* const longitudes[4] = {"l1", "l2", "l3", "l4"};
-    for (int i = 0; i < 4; ++i) {
-        s.meanLongitude[i] = findAngle(s, longitudes[i]);
-        if (s.meanLongitude[i] < 0)
-            return fail(std::string("the file ends without the angle ") + longitudes[i]);
-        if (!seenPolynomial[i])
-            return fail(std::string("the file ends without the polynomial ") +
-                        requiredPolynomials[i]);
+    for (const std::string& name : layout.angles) {
+        s.requiredAngle.push_back(findAngle(s, name));
+        if (s.requiredAngle.back() < 0)
+            return fail("the file ends without the angle " + name);
     }
-    s.equatorNode = findAngle(s, "psi");
-    return s.equatorNode >= 0 || fail("the file ends without the angle psi");
+    for (size_t i = 0; i < layout.polynomials.size(); ++i)
+        if (!seenPolynomial[i])
+            return fail("the file ends without the polynomial " + layout.polynomials[i]);
+    return true;
 }
 
 } // namespace
@@ -198,11 +188,14 @@ double SeriesPolynomial::at(double jdTt) const {
     return sum;
 }
 
-bool parseGalileanSeries(const std::string& text, GalileanSeries& series, TheoryFileError& error) {
-    series = GalileanSeries();
-    series.angles = {{"L", 0.0, 0.0}, {"S", 0.0, 0.0}};
+bool parseTermSeries(const std::string& text, const SeriesLayout& layout, TermSeries& series,
+                     TheoryFileError& error) {
+    series = TermSeries();
+    for (const std::string& name : layout.ownAngles)
+        series.angles.push_back({name, 0.0, 0.0});
+    series.polynomials.resize(layout.polynomials.size());
     error = TheoryFileError();
-    LineReader reader(series, error);
+    LineReader reader(layout, series, error);
     bool good = true;
     const int lines = forEachRow(text, [&](const Fields& fields, int line) {
         error.line = line;
