@@ -32,6 +32,15 @@ def _rows(path):
         return {row["name"]: row for row in csv.DictReader(line for line in f if not line.startswith("#"))}
 
 
+def _row_lists(path):
+    """{name: [row, ...]}: a table in which a name may have several rows."""
+    rows = {}
+    with open(path, newline="") as f:
+        for row in csv.DictReader(line for line in f if not line.startswith("#")):
+            rows.setdefault(row["name"], []).append(row)
+    return rows
+
+
 def _num(text, default=None):
     text = (text or "").strip()
     return float(text) if text else default
@@ -42,7 +51,7 @@ class Orbits:
         self.planets = _rows(data_dir + "/planet_orbits.csv")
         self.moons = _rows(data_dir + "/moon_orbits.csv")
         self.rotation = _rows(data_dir + "/iau_rotation.csv")
-        self.terms = _rows(data_dir + "/rotation_terms.csv")
+        self.terms = _row_lists(data_dir + "/rotation_terms.csv")
 
     def rotation_model(self, name):
         row = self.rotation[name]
@@ -56,11 +65,9 @@ class Orbits:
         }
 
     def rotation_terms(self, name):
-        row = self.terms.get(name)
-        if not row:
-            return []
         return [{"angle": _num(row["angle"]), "rate": _num(row["rate_deg_per_day"]),
-                 "ra": _num(row["ra_sin"]), "dec": _num(row["dec_cos"]), "w": _num(row["w_sin"])}]
+                 "ra": _num(row["ra_sin"]), "dec": _num(row["dec_cos"]), "w": _num(row["w_sin"])}
+                for row in self.terms.get(name, [])]
 
     def reference_plane(self, row):
         """Pole (RA, Dec) of the plane a moon's elements refer to, and how far (degrees) the node

@@ -3,6 +3,7 @@
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "objects/OrbitAnimator.h"
+#include "objects/SpinAnimator.h"
 #include "support/Swetest.h"
 
 #include <gtest/gtest.h>
@@ -26,33 +27,34 @@ struct MoonCase {
     double medianDegrees; // of the direction from the planet's centre
     double worstDegrees;
     double distancePercent; // worst
+    double facingDegrees;   // worst angle of its prime meridian from the planet's direction
 } const moonCases[] = {
-    {"Phobos", 9401, 4, 2462137.5, 1.5, 13.0, 0.3}, // mean elements: no tidal term
-    {"Deimos", 9402, 4, 2462137.5, 0.2, 0.5, 0.1},
+    {"Phobos", 9401, 4, 2462137.5, 1.5, 13.0, 0.3, 4}, // mean elements: no tidal term
+    {"Deimos", 9402, 4, 2462137.5, 0.2, 0.5, 0.1, 3},
     // E5: the issue asks 0.05 degrees; its medians are a fifth of that, and the worst 0.07 to
     // 0.09 degrees stand at the ends of 1900-2047, where E5's longitudes drift from JPL's.
-    {"Io", 9501, 9599, 2468000.5, 0.03, 0.1, 0.1},
-    {"Europa", 9502, 9599, 2468000.5, 0.03, 0.1, 0.1},
-    {"Ganymede", 9503, 9599, 2468000.5, 0.03, 0.1, 0.1},
-    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.1, 0.1},
+    {"Io", 9501, 9599, 2468000.5, 0.03, 0.1, 0.1, 2},
+    {"Europa", 9502, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
+    {"Ganymede", 9503, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
+    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.1, 0.1, 3},
     // Dourneau: the issue asks 0.2 degrees (Iapetus 0.3); Mimas's worst is 0.54 degrees, the
     // theory's own limit for its libration with Tethys.
-    {"Mimas", 9601, 9699, 2468000.5, 0.2, 0.6, 0.5},
-    {"Enceladus", 9602, 9699, 2468000.5, 0.06, 0.2, 0.3},
-    {"Tethys", 9603, 9699, 2468000.5, 0.06, 0.1, 0.3},
-    {"Dione", 9604, 9699, 2468000.5, 0.05, 0.1, 0.3},
-    {"Rhea", 9605, 9699, 2468000.5, 0.05, 0.1, 0.3},
-    {"Titan", 9606, 9699, 2468000.5, 0.07, 0.2, 0.3},
-    {"Iapetus", 9608, 9699, 2468000.5, 0.04, 0.2, 0.3},
+    {"Mimas", 9601, 9699, 2468000.5, 0.2, 0.6, 0.5, 15},
+    {"Enceladus", 9602, 9699, 2468000.5, 0.06, 0.2, 0.3, 7},
+    {"Tethys", 9603, 9699, 2468000.5, 0.06, 0.1, 0.3, 4},
+    {"Dione", 9604, 9699, 2468000.5, 0.05, 0.1, 0.3, 2},
+    {"Rhea", 9605, 9699, 2468000.5, 0.05, 0.1, 0.3, 4},
+    {"Titan", 9606, 9699, 2468000.5, 0.07, 0.2, 0.3, 7},
+    {"Iapetus", 9608, 9699, 2468000.5, 0.04, 0.2, 0.3, 12},
     // GUST86: the issue asks 0.3 degrees; the medians keep it, the worst (Miranda, Umbriel) reach
     // 0.5 degrees at the ends of 1900-2047, where GUST86 drifts from JPL's ephemeris.
-    {"Ariel", 9701, 9799, 2468000.5, 0.25, 0.6, 0.1},
-    {"Umbriel", 9702, 9799, 2468000.5, 0.25, 0.6, 0.1},
-    {"Titania", 9703, 9799, 2468000.5, 0.25, 0.6, 0.1},
-    {"Oberon", 9704, 9799, 2468000.5, 0.25, 0.6, 0.1},
-    {"Miranda", 9705, 9799, 2468000.5, 0.25, 0.6, 0.1},
-    {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1},
-    {"Charon", 9901, 9999, 2468000.5, 0.1, 0.25, 0.1},
+    {"Ariel", 9701, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
+    {"Umbriel", 9702, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
+    {"Titania", 9703, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
+    {"Oberon", 9704, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
+    {"Miranda", 9705, 9799, 2468000.5, 0.25, 0.6, 0.1, 7},
+    {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1, 8},
+    {"Charon", 9901, 9999, 2468000.5, 0.1, 0.25, 0.1, 2},
 };
 
 constexpr double firstJd = 2415030.5; // 1900-01-11
@@ -119,5 +121,28 @@ TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
             ASSERT_TRUE(std::isfinite(a.X + a.Y + a.Z + b.X + b.Y + b.Z)) << moon.name << " " << jd;
             ASSERT_LT(degreesBetween(a, b), fastest) << moon.name << " at " << jd;
         }
+    }
+}
+
+// Every one of these moons turns once an orbit: its prime meridian (longitude 0) faces its planet,
+// give or take the equation of the centre (twice the eccentricity), the latitude of the planet
+// over the moon's equator, the IAU's choice of longitude 0 and the librations its models leave
+// out (Mimas's and Triton's larger ones are in data/rotation_terms.csv: without them Mimas was
+// 52 degrees off and Triton 22).
+TEST_F(ContentTest, SynchronousMoonsFaceTheirPlanets) {
+    for (const MoonCase& moon : moonCases) {
+        const OrbitSource* orbit = orbitOf(node(carrierOf(moon.name).c_str()));
+        const SpinAnimator* spin = nullptr;
+        for (scene::ISceneNodeAnimator* a : node(moon.name)->getAnimators())
+            if (auto* s = dynamic_cast<const SpinAnimator*>(a))
+                spin = s;
+        ASSERT_TRUE(orbit && spin) << moon.name;
+        double worst = 0.0;
+        for (double jd = 2415030.5; jd < 2468000.5; jd += 1234.567) {
+            const Vec3d toPlanet = -orbit->truePosition(jd);
+            worst =
+                std::fmax(worst, degreesBetween(bodyAxes(spin->model, jd, jd).meridian, toPlanet));
+        }
+        EXPECT_LT(worst, moon.facingDegrees) << moon.name;
     }
 }
