@@ -104,9 +104,10 @@ TEST_F(ContentTest, MoonsStandWhereJplPutsThem) {
     }
 }
 
-// A minute on, no moon has moved further than its fastest orbital motion allows (a jump where one
-// theory hands over to another would), nor given a number that is not finite, from 3000 BC to
-// AD 3000.
+// A minute on, no moon has moved further than its fastest orbital motion allows, nor changed its
+// distance by a hundredth (a jump where one theory hands over to another would), nor given a
+// number that is not finite: every 73 years from 3000 BC to AD 3000, and at each end of a
+// theory's years and of its hand-over to the mean elements.
 TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
     const double minute = 1.0 / 1440.0;
     for (const MoonCase& moon : moonCases) {
@@ -116,10 +117,19 @@ TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
         // Mean motion and the periapsis's speed-up by (1 + e)^2 / (1 - e^2)^1.5, with room.
         const double fastest =
             1.2 * std::fabs(k.n) * std::pow(1.0 + k.e, 2) / std::pow(1.0 - k.e * k.e, 1.5) * minute;
-        for (double jd = 625307.5; jd < 2817151.5; jd += 3652.5 * 7.3) {
+        std::vector<double> moments;
+        for (double jd = 625307.5; jd < 2817151.5; jd += 3652.5 * 7.3)
+            moments.push_back(jd);
+        if (const MoonTheory* t = orbit->theory.get())
+            for (double edge : {t->firstJd() - moonTheoryBlendDays, t->firstJd() - minute / 2,
+                                t->lastJd() - minute / 2, t->lastJd() + moonTheoryBlendDays})
+                moments.push_back(edge);
+        for (double jd : moments) {
             const Vec3d a = orbit->truePosition(jd), b = orbit->truePosition(jd + minute);
             ASSERT_TRUE(std::isfinite(a.X + a.Y + a.Z + b.X + b.Y + b.Z)) << moon.name << " " << jd;
             ASSERT_LT(degreesBetween(a, b), fastest) << moon.name << " at " << jd;
+            ASSERT_LT(std::fabs(b.getLength() / a.getLength() - 1.0), 0.01)
+                << moon.name << " at " << jd;
         }
     }
 }
