@@ -23,7 +23,7 @@ std::string readRow(const std::vector<std::string>& fields, const ConstantRow& r
                std::to_string(row.count);
     for (int k = 0; k < count; ++k)
         if (!readNumber(fields[k + 1], row.values[k]))
-            return "\"" + fields[k + 1] + "\" is not a number";
+            return quoted(fields[k + 1]) + " is not a number";
     return std::string();
 }
 
@@ -37,7 +37,7 @@ bool readConstantRows(const std::string& text, const ConstantRow* rows, int rowC
         error.line = line;
         const int i = findRow(rows, rowCount, fields[0]);
         if (i < 0)
-            error.message = "unknown row \"" + fields[0] + "\"";
+            error.message = "unknown row " + quoted(fields[0]);
         else if (seen[i])
             error.message = "row " + fields[0] + " given twice";
         else

@@ -42,7 +42,7 @@ class LineReader {
         return false;
     }
     bool number(const std::string& text, double& value) {
-        return readNumber(text, value) || fail("\"" + text + "\" is not a number");
+        return readNumber(text, value) || fail(quoted(text) + " is not a number");
     }
     bool fieldCount(const Fields& f, size_t least, size_t most) {
         return (f.size() >= least && f.size() <= most) ||
@@ -69,7 +69,7 @@ bool LineReader::read(const Fields& f) {
         return readPolynomial(f);
     if (f[0] == "term")
         return readTerm(f);
-    return fail("unknown line kind \"" + f[0] + "\"");
+    return fail("unknown line kind " + quoted(f[0]));
 }
 
 bool LineReader::readAngle(const Fields& f) {
@@ -78,7 +78,7 @@ bool LineReader::readAngle(const Fields& f) {
         return false;
     a.name = f[1];
     if (findAngle(s, a.name) >= 0)
-        return fail("angle \"" + a.name + "\" given twice");
+        return fail("angle " + quoted(a.name) + " given twice");
     if (s.angles.size() >= maxAngles)
         return fail("more than " + std::to_string(maxAngles) + " angles");
     s.angles.push_back(a);
@@ -92,7 +92,7 @@ bool LineReader::readWave(const Fields& f) {
         return false;
     w.angle = findAngle(s, f[1]);
     if (w.angle < static_cast<int>(layout.ownAngles.size()))
-        return fail("wave on unknown angle \"" + f[1] + "\"");
+        return fail("wave on unknown angle " + quoted(f[1]));
     if (s.waves.size() >= maxWaves)
         return fail("more than " + std::to_string(maxWaves) + " waves");
     s.waves.push_back(w);
@@ -104,7 +104,7 @@ bool LineReader::readPolynomial(const Fields& f) {
         return false;
     const int i = findName(layout.polynomials, f[1]);
     if (i < 0)
-        return fail("unknown polynomial \"" + f[1] + "\"");
+        return fail("unknown polynomial " + quoted(f[1]));
     SeriesPolynomial& p = s.polynomials[i];
     p.c.assign(f.size() - 3, 0.0);
     if (!number(f[2], p.epochJd))
@@ -123,10 +123,10 @@ bool LineReader::readTerm(const Fields& f) {
         return false;
     t.moon = findName(layout.moons, f[1]);
     if (t.moon < 0)
-        return fail("unknown moon \"" + f[1] + "\"");
+        return fail("unknown moon " + quoted(f[1]));
     t.part = findName(layout.parts, f[2]);
     if (t.part < 0)
-        return fail("unknown part \"" + f[2] + "\"");
+        return fail("unknown part " + quoted(f[2]));
     if (!readArgument(f[4], t))
         return false;
     if (s.terms.size() >= maxTerms)
@@ -155,9 +155,9 @@ bool LineReader::readArgument(const std::string& text, SeriesTerm& term) {
         const std::string name = text.substr(nameStart, i - nameStart);
         const int angle = findAngle(s, name);
         if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0])) || angle < 0)
-            return fail("argument \"" + text + "\" names no known angle");
+            return fail("argument " + quoted(text) + " names no known angle");
         if (term.count == SeriesTerm::maxFactors)
-            return fail("argument \"" + text + "\" has more than 8 parts");
+            return fail("argument " + quoted(text) + " has more than 8 parts");
         term.angle[term.count] = angle;
         term.factor[term.count++] = sign * factor;
     }

@@ -25,6 +25,14 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
+std::string quoted(const std::string& text) {
+    constexpr size_t most = 40;
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size() && i < most; ++i)
+        out += std::isprint(static_cast<unsigned char>(text[i])) ? text[i] : '?';
+    return out + (text.size() > most ? "...\"" : "\"");
+}
+
 bool readNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
     auto [next, problem] = std::from_chars(text.data(), end, value);

@@ -12,6 +12,10 @@ std::vector<std::string> splitFields(const std::string& line);
 // The text without blanks at either end.
 std::string trimmed(const std::string& text);
 
+// A piece of the file in double quotes for an error line: printable, at most 40 characters of it
+// (a damaged file may hold any bytes), the rest cut to "...".
+std::string quoted(const std::string& text);
+
 // A finite number filling the whole text.
 bool readNumber(const std::string& text, double& value);
 

@@ -66,6 +66,8 @@ TEST(GalileanTheoryTest, FaultsAreRefusedWithTheirLine) {
     } const cases[] = {
         {smallFile + "term,Io,lon,0.0x1,l1\n", 12, "\"0.0x1\" is not a number"},
         {smallFile + "term,Io,lon,nan,l1\n", 12, "\"nan\" is not a number"},
+        // Bytes that are not printable, quoted as '?' (the fuzzer's first find).
+        {smallFile + "term,Io,lon,0.0\xd2\x01,l1\n", 12, "\"0.0??\" is not a number"},
         {smallFile + "term,Io,lon\n", 12, "term line with 3 fields"},
         {smallFile + "term,Io,lon,1,l1-2q7\n", 12, "argument \"l1-2q7\" names no known angle"},
         {smallFile + "term,Io,lon,1,2\n", 12, "argument \"2\" names no known angle"},
