@@ -97,6 +97,8 @@ Vec3d Gust86Theory::position(int moon, double jdTt) const {
     std::vector<double> angles(series.angles.size());
     for (size_t i = 0; i < angles.size(); ++i)
         angles[i] = std::fmod(series.angles[i].value + series.angles[i].rate * t, 2.0 * M_PI);
+    for (const SeriesWave& w : series.waves)
+        angles[w.angle] += w.amplitude * std::sin(w.phase + w.rate * t);
     const std::vector<SeriesPolynomial>& poly = series.polynomials;
     Elements e = sumElements(series, moon, angles);
     e.n += poly[moon].at(jdTt);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-// An angle value + rate * t (t: the theory's days).
+// An angle value + rate * t (t: the theory's days; degrees for E5, radians for GUST86).
 struct SeriesAngle {
     std::string name;
     double value = 0.0, rate = 0.0;
 };
 
-// amplitude * sin(phase + rate * t) degrees added to an angle.
+// amplitude * sin(phase + rate * t) added to an angle, in the theory's unit of angle.
 struct SeriesWave {
     int angle = 0;
     double amplitude = 0.0, phase = 0.0, rate = 0.0;
