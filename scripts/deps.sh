@@ -8,6 +8,7 @@ packages=(
     xvfb xdotool x11-utils libgl1-mesa-dri
     python3 python3-ephem python3-pil python3-numpy python3-xlib stellarium-data fonts-dejavu-core
     imagemagick desktop-file-utils appstream lintian man-db tzdata
+    swetest swe-basic-data swe-sat-data
 )
 
 missing=()

@@ -2,10 +2,11 @@
 copies the hand-written maps (belts, stars, galaxy)."""
 
 import os
+import shutil
 
 import map_xml as mx
 import minor_maps
-from orbits import Orbits
+from orbits import MOON_THEORIES, THEORY_FILES, Orbits
 
 # The light's radius sets its fall-off: strength radius / distance. With 3000 the planets out to
 # Neptune get full light (the inner ones more than full, which only sharpens their terminator) and
@@ -67,7 +68,8 @@ def body_orbit(orbits, body):
         row = orbits.planets[body.name]
         return mx.orbit_ephemeris(row["ephemeris"], body.scene_orbit, float(row["mean_distance"]))
     elements, plane = orbits.moon_elements(body.name)
-    return mx.orbit_elements(body.scene_orbit, elements, plane)
+    theory = MOON_THEORIES.get(body.name)
+    return mx.orbit_elements(body.scene_orbit, elements, plane, (theory, body.name) if theory else None)
 
 
 def ring_spin(orbits, planet):
@@ -123,6 +125,8 @@ def write_maps(plans, data_dir, out_dir, minor_bodies=()):
     unknown = set(minor) - set(HAND_WRITTEN)
     if unknown:
         raise ValueError("data/minor_bodies.csv: no hand-written map %s" % ", ".join(sorted(unknown)))
+    for file_name in sorted(set(THEORY_FILES.values())):
+        shutil.copyfile(os.path.join(data_dir, file_name), os.path.join(out_dir, file_name))
     for name in HAND_WRITTEN:
         with open(os.path.join(data_dir, "maps", name + ".xml"), newline="") as f:
             text = f.read()

@@ -112,14 +112,18 @@ def orbit_ephemeris(body, radius, mean):
     ]
 
 
-def orbit_elements(radius, elements, plane):
-    return [
+def orbit_elements(radius, elements, plane, theory=None):
+    """Mean elements on a reference plane; with a theory (name, moon) the elements are the moon's
+    mean orbit where the theory does not hold."""
+    lines = [
         "  <orbit>",
         "    <radius %s/>" % attrs(value=float(radius)),
         "    <elements %s/>" % precise(**elements),
         "    <plane %s/>" % precise(ra=plane[0], dec=plane[1]),
-        "  </orbit>",
     ]
+    if theory:
+        lines.append("    <theory %s/>" % attrs(value=theory[0], moon=theory[1]))
+    return lines + ["  </orbit>"]
 
 
 def orbit_solar(element_sets):

@@ -4,17 +4,41 @@ data/moon_orbits.csv and data/iau_rotation.csv.
 Moons' mean elements (JPL's planetary-satellite tables) give n as the rate of the mean longitude
 (node + argument of periapsis + mean anomaly) and the precession periods of the argument of
 periapsis and of the node without sign: the apsides advance and the nodes regress (advance for a
-retrograde orbit), the way a planet's oblateness turns them.
+retrograde orbit), the way a planet's oblateness turns them. The longitude is counted the way the
+moon goes, so for a retrograde orbit (i > 90) an advancing node takes away from it.
+
+A node is counted from the ascending node of the reference plane on the ICRF equator, the plane
+taken with the planet's IAU north pole; where the elements' plane is the one with the opposite
+pole (Uranus's moons go round counter-clockwise about its IAU south pole), that node is the other
+one, 180 degrees on.
 """
 
 import csv
 
 DAYS_PER_YEAR = 365.25
 
+# Moons placed by a dedicated theory (its coefficient file in data/, copied to the run-time maps/
+# folder) within the years it holds for; their mean elements take over beyond.
+MOON_THEORIES = {
+    **{name: "E5" for name in ("Io", "Europa", "Ganymede", "Callisto")},
+    **{name: "Dourneau" for name in ("Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
+    **{name: "GUST86" for name in ("Miranda", "Ariel", "Umbriel", "Titania", "Oberon")},
+}
+THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv", "GUST86": "uranus_gust86.csv"}
+
 
 def _rows(path):
     with open(path, newline="") as f:
         return {row["name"]: row for row in csv.DictReader(line for line in f if not line.startswith("#"))}
+
+
+def _row_lists(path):
+    """{name: [row, ...]}: a table in which a name may have several rows."""
+    rows = {}
+    with open(path, newline="") as f:
+        for row in csv.DictReader(line for line in f if not line.startswith("#")):
+            rows.setdefault(row["name"], []).append(row)
+    return rows
 
 
 def _num(text, default=None):
@@ -27,7 +51,7 @@ class Orbits:
         self.planets = _rows(data_dir + "/planet_orbits.csv")
         self.moons = _rows(data_dir + "/moon_orbits.csv")
         self.rotation = _rows(data_dir + "/iau_rotation.csv")
-        self.terms = _rows(data_dir + "/rotation_terms.csv")
+        self.terms = _row_lists(data_dir + "/rotation_terms.csv")
 
     def rotation_model(self, name):
         row = self.rotation[name]
@@ -41,23 +65,24 @@ class Orbits:
         }
 
     def rotation_terms(self, name):
-        row = self.terms.get(name)
-        if not row:
-            return []
         return [{"angle": _num(row["angle"]), "rate": _num(row["rate_deg_per_day"]),
-                 "ra": _num(row["ra_sin"]), "dec": _num(row["dec_cos"]), "w": _num(row["w_sin"])}]
+                 "ra": _num(row["ra_sin"]), "dec": _num(row["dec_cos"]), "w": _num(row["w_sin"])}
+                for row in self.terms.get(name, [])]
 
     def reference_plane(self, row):
-        """Pole (RA, Dec) of the plane a moon's elements refer to."""
+        """Pole (RA, Dec) of the plane a moon's elements refer to, and how far (degrees) the node
+        the elements count from lies past that plane's ascending node on the ICRF equator."""
         ra, dec = _num(row["plane_ra_deg"]), _num(row["plane_dec_deg"])
         if ra is not None and dec is not None:
-            return ra, dec
+            return (ra, dec), 0.0
         # Elements referred to the planet's equator (or a Laplace plane the table does not print,
         # close to it for the inner moons): the pole about which the planet turns counter-clockwise.
+        # For a planet turning clockwise about its IAU pole that is the south pole, whose plane's
+        # ascending node is the IAU equator's descending one; the table counts from the latter.
         parent = self.rotation_model(row["parent"])
         if parent["rate"] < 0:
-            return (parent["ra"] + 180.0) % 360.0, -parent["dec"]
-        return parent["ra"], parent["dec"]
+            return ((parent["ra"] + 180.0) % 360.0, -parent["dec"]), 180.0
+        return (parent["ra"], parent["dec"]), 0.0
 
     def moon_elements(self, name):
         row = self.moons[name]
@@ -68,17 +93,20 @@ class Orbits:
         if incl < 90.0:
             node_rate = -node_rate
         longitude_rate = _num(row["mean_motion_deg_per_day"])
+        # The mean longitude runs along the orbit: its node term counts backwards on a retrograde one.
+        node_in_longitude = node_rate if incl < 90.0 else -node_rate
+        plane, node_origin = self.reference_plane(row)
         elements = {
             "epoch": _num(row["epoch_jd"]),
             "a": _num(row["a_km"]),
             "e": _num(row["e"]),
             "i": incl,
-            "node": _num(row["node_deg"], 0.0),
+            "node": (_num(row["node_deg"], 0.0) + node_origin) % 360.0,
             "peri": _num(row["peri_deg"], 0.0),
             "m": _num(row["mean_anomaly_deg"], 0.0),
             # The mean anomaly's rate: the mean longitude's less the turning of the periapsis.
-            "n": longitude_rate - node_rate - peri_rate,
+            "n": longitude_rate - node_in_longitude - peri_rate,
             "noderate": node_rate,
             "perirate": peri_rate,
         }
-        return elements, self.reference_plane(row)
+        return elements, plane

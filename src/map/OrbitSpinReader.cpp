@@ -1,7 +1,9 @@
 // The readers of the "orbit" and "spin" elements, members of GameObject: a body's place from an
-// ephemeris or Keplerian elements, and its turn from a rotation model, both following the clock.
-// A wrong or missing value is reported and the element dropped, so the body stays where it is.
+// ephemeris, Keplerian elements or a moon theory over mean elements, and its turn from a rotation
+// model, both following the clock. A wrong or missing value is reported and the element dropped,
+// so the body stays where it is; a theory that cannot be used leaves the mean elements in charge.
 #include "map/GameObject.h"
+#include "map/MoonTheoryFiles.h"
 #include "map/NumberAttributes.h"
 #include "map/XmlBlock.h"
 #include "objects/OrbitAnimator.h"
@@ -44,6 +46,7 @@ struct OrbitText {
     OrbitSource source;
     core::stringc body;
     core::stringc scale;
+    core::stringc theory, theoryMoon;
     int elementSets = 0;
     bool hasMean = false;
     bool hasPlane = false;
@@ -97,6 +100,9 @@ void readOrbitChild(io::IXMLReader* xml, const core::stringc& child, OrbitText& 
         o.hasMean = true;
     } else if (sameName(child, "elements")) {
         readElementSet(xml, o, object);
+    } else if (sameName(child, "theory")) {
+        o.theory = readTextAttribute(xml, L"value");
+        o.theoryMoon = readTextAttribute(xml, L"moon");
     } else if (sameName(child, "plane")) {
         const Field f[] = {{L"ra", "plane ra", &o.planeRa}, {L"dec", "plane dec", &o.planeDec}};
         o.good &= readFields(xml, f, 2, "orbit", object);
@@ -157,6 +163,36 @@ std::string orbitProblem(OrbitText& o) {
     return std::string();
 }
 
+// The theory an orbit names, attached when it is known, its file usable and the moon in it;
+// otherwise, after an error line, the body keeps its mean elements.
+void attachTheory(OrbitText& o, const core::stringc& object) {
+    if (o.theory.empty())
+        return;
+    if (o.source.fromEphemeris) {
+        logMessage("ERROR: orbit of object %s: theory \"%s\" needs mean elements, not a body!",
+                   object.c_str(), o.theory.c_str());
+        return;
+    }
+    bool known = false;
+    std::shared_ptr<const MoonTheory> theory = moonTheory(o.theory.c_str(), known);
+    if (!known) {
+        logMessage("ERROR: orbit of object %s: unknown theory \"%s\"; the mean elements stay!",
+                   object.c_str(), o.theory.c_str());
+        return;
+    }
+    if (!theory)
+        return;
+    const int moon = theory->moonIndex(o.theoryMoon.c_str());
+    if (moon < 0) {
+        logMessage("ERROR: orbit of object %s: theory %s has no moon \"%s\"; the mean elements "
+                   "stay!",
+                   object.c_str(), o.theory.c_str(), o.theoryMoon.c_str());
+        return;
+    }
+    o.source.theory = theory;
+    o.source.theoryMoon = moon;
+}
+
 } // namespace
 
 void GameObject::loadOrbit(io::IXMLReader* xml) {
@@ -172,6 +208,7 @@ void GameObject::loadOrbit(io::IXMLReader* xml) {
         logMessage("ERROR: orbit of object %s: %s!", name.c_str(), problem.c_str());
         return;
     }
+    attachTheory(orbit, name);
     if (node) {
         scene::ISceneNodeAnimator* animator = new OrbitAnimator(orbit.source);
         node->addAnimator(animator);

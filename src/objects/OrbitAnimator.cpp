@@ -18,8 +18,11 @@ const KeplerElements& OrbitSource::elementsAt(double jdTt) const {
 }
 
 Vec3d OrbitSource::truePosition(double jdTt) const {
-    return fromEphemeris ? sampledEphemerisPosition(body, jdTt)
-                         : keplerPosition(elementsAt(jdTt), jdTt);
+    if (fromEphemeris)
+        return sampledEphemerisPosition(body, jdTt);
+    if (theory)
+        return blendedMoonPosition(*theory, theoryMoon, elementsAt(jdTt), jdTt);
+    return keplerPosition(elementsAt(jdTt), jdTt);
 }
 
 Vec3d OrbitSource::sceneOffsetOf(const Vec3d& position) const {

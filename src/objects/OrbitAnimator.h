@@ -6,9 +6,11 @@
 
 #include "clock/Ephemeris.h"
 #include "clock/Kepler.h"
+#include "clock/MoonTheory.h"
 
 #include <irrlicht.h>
 
+#include <memory>
 #include <vector>
 
 struct OrbitSource {
@@ -19,6 +21,10 @@ struct OrbitSource {
     // nearest is used.
     KeplerElements elements;
     std::vector<KeplerElements> laterElements;
+    // A moon's dedicated theory and its index there; the elements are then the moon's mean
+    // elements, which take over where the theory does not hold (blendedMoonPosition).
+    std::shared_ptr<const MoonTheory> theory;
+    int theoryMoon = -1;
     // Distance by the solar mapping (unit of the position: AU) instead of radius over mean.
     bool solarScale = false;
     double sceneRadius = 0.0;

@@ -27,6 +27,14 @@ constexpr double muEarthMoon = 403503.2 * 86400.0 * 86400.0;
 } // namespace
 
 bool orbitLineShape(const OrbitSource& source, double jdTt, OrbitShape& shape) {
+    if (source.theory) {
+        // The osculating ellipse of the theory's place, so that the moon sits on its line; the
+        // planet's pull from the mean elements' period and size (Kepler's third law).
+        const KeplerElements& mean = source.elementsAt(jdTt);
+        const double n = mean.n * degToRad, h = 0.01;
+        const Vec3d v = (source.truePosition(jdTt + h) - source.truePosition(jdTt - h)) / (2.0 * h);
+        return shapeOfState(source.truePosition(jdTt), v, n * n * mean.a * mean.a * mean.a, shape);
+    }
     if (!source.fromEphemeris) {
         shape = shapeOfElements(source.elementsAt(jdTt), jdTt);
         return true;

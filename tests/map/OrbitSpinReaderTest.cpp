@@ -3,14 +3,19 @@
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "map/MapTestSupport.h"
+#include "map/MoonTheoryFiles.h"
 #include "objects/GameBillboardObject.h"
 #include "objects/OrbitAnimator.h"
 #include "objects/SpinAnimator.h"
+#include "shell/AppContext.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 using namespace irr;
 
@@ -139,6 +144,55 @@ TEST_F(OrbitSpinReaderTest, AnOrbitFollowsTheClockBothWays) {
         object->node->OnAnimate(0);
         EXPECT_LT(object->node->getPosition().getDistanceFrom(expected[k]), 1e-3) << k;
     }
+}
+
+// A moon theory named by an orbit is used when its file reads whole; a missing or damaged file,
+// an unknown theory or moon, is an error line, and the mean elements place the moon.
+TEST_F(OrbitSpinReaderTest, AMoonTheoryThatCannotBeUsedLeavesTheMeanElements) {
+    const std::string shipped = readTextFile(ORBIVANE_TEST_DATA "/../../data/galilean_e5.csv");
+    std::string damaged = shipped;
+    damaged.replace(damaged.find("arg,l2,175.73161"), 16, "arg,l2,175.7x161");
+    const int damagedLine =
+        1 + static_cast<int>(
+                std::count(damaged.begin(), damaged.begin() + damaged.find("175.7x"), '\n'));
+    struct TheoryCase {
+        const std::string* file; // nullptr: no file
+        const char* theory;
+        const char* moon;
+        std::string error; // empty: the theory is used
+    } const cases[] = {
+        {&shipped, "E5", "Io", ""},
+        {&damaged, "E5", "Io",
+         "ERROR: maps/galilean_e5.csv line " + std::to_string(damagedLine) +
+             ": \"175.7x161\" is not a number; its moons keep their mean elements!"},
+        {nullptr, "E5", "Io", "ERROR: maps/galilean_e5.csv cannot be opened"},
+        {&shipped, "E6", "Io", "unknown theory \"E6\"; the mean elements stay!"},
+        {&shipped, "E5", "Amalthea", "theory E5 has no moon \"Amalthea\""},
+    };
+    const std::string folder = makeScratchDir("moon_theory_files");
+    const core::stringc previous = appContext.fileSystem->getWorkingDirectory();
+    appContext.fileSystem->changeWorkingDirectoryTo(folder.c_str());
+    for (const TheoryCase& c : cases) {
+        std::filesystem::remove_all(folder + "/maps");
+        std::filesystem::create_directories(folder + "/maps");
+        if (c.file)
+            writeTextFile(folder + "/maps/galilean_e5.csv", *c.file);
+        forgetMoonTheories();
+        const std::string log =
+            read("orbit", std::string(R"(<radius value="60"/><elements a="421800" e="0.0041"
+                n="203.49"/><theory value=")") +
+                              c.theory + "\" moon=\"" + c.moon + "\"/>");
+        const OrbitAnimator* orbit = orbitAnimatorOf(object->node);
+        ASSERT_NE(orbit, nullptr) << c.error;
+        EXPECT_EQ(orbit->source.theory != nullptr, c.error.empty()) << log;
+        if (c.error.empty())
+            EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        else
+            EXPECT_NE(log.find(c.error), std::string::npos)
+                << "wanted " << c.error << "\ngot " << log;
+    }
+    appContext.fileSystem->changeWorkingDirectoryTo(previous);
+    forgetMoonTheories();
 }
 
 } // namespace

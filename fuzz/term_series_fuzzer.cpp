@@ -1,0 +1,53 @@
+// Fuzzes the reader of the theories written as sums of periodic terms (maps/galilean_e5.csv and
+// maps/uranus_gust86.csv): each input is read as both. A refused file must name a line of the
+// text and say why in printable words; an accepted one must give every moon a finite place, from
+// the theory or, where its numbers overflow, from the mean elements.
+#include "clock/GalileanTheory.h"
+#include "clock/Gust86Theory.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+void checkRefusal(const std::string& text, const TheoryFileError& error) {
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    if (error.line < 1 || error.line > lines || error.message.empty())
+        __builtin_trap();
+    for (char c : error.message)
+        if (!std::isprint(static_cast<unsigned char>(c)))
+            __builtin_trap();
+}
+
+void checkPlaces(const MoonTheory& theory, int moons) {
+    KeplerElements mean;
+    mean.a = 421800.0;
+    mean.n = 203.49;
+    const double moments[] = {2451545.0, 2268923.5 - 20000.0, 625307.5};
+    for (double jd : moments)
+        for (int moon = 0; moon < moons; ++moon) {
+            const Vec3d p = blendedMoonPosition(theory, moon, mean, jd);
+            if (!std::isfinite(p.X + p.Y + p.Z))
+                __builtin_trap();
+        }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    TheoryFileError error;
+    if (const std::unique_ptr<GalileanTheory> theory = GalileanTheory::read(text, error))
+        checkPlaces(*theory, 4);
+    else
+        checkRefusal(text, error);
+    if (const std::unique_ptr<Gust86Theory> theory = Gust86Theory::read(text, error))
+        checkPlaces(*theory, 5);
+    else
+        checkRefusal(text, error);
+    return 0;
+}

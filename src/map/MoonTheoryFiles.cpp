@@ -1,0 +1,108 @@
+// Reading the theories' files through the engine's file system.
+#include "map/MoonTheoryFiles.h"
+
+#include "clock/GalileanTheory.h"
+#include "clock/Gust86Theory.h"
+#include "clock/SaturnTheory.h"
+#include "shell/AppContext.h"
+#include "shell/Log.h"
+
+#include <irrlicht.h>
+
+#include <cstring>
+#include <string>
+
+using namespace irr;
+
+namespace {
+
+// Far above the files' 30 kB: a larger file is damaged, not a longer theory.
+constexpr long maxFileBytes = 1 << 20;
+
+// The whole file as text; false (after logging) when it cannot be read.
+bool readText(const char* fileName, std::string& text) {
+    io::IReadFile* file =
+        appContext.fileSystem ? appContext.fileSystem->createAndOpenFile(fileName) : nullptr;
+    if (!file) {
+        logMessage("ERROR: %s cannot be opened; its moons keep their mean elements!", fileName);
+        return false;
+    }
+    const long size = file->getSize();
+    if (size > maxFileBytes) {
+        logMessage("ERROR: %s is %ld bytes, more than a theory's file holds; its moons keep their "
+                   "mean elements!",
+                   fileName, size);
+        file->drop();
+        return false;
+    }
+    text.assign(static_cast<size_t>(size), '\0');
+    const bool whole = file->read(&text[0], static_cast<u32>(size)) == size;
+    file->drop();
+    if (!whole)
+        logMessage("ERROR: %s could not be read whole; its moons keep their mean elements!",
+                   fileName);
+    return whole;
+}
+
+std::shared_ptr<const MoonTheory> galileanFromText(const std::string& text,
+                                                   TheoryFileError& error) {
+    return GalileanTheory::read(text, error);
+}
+
+std::shared_ptr<const MoonTheory> uranusFromText(const std::string& text, TheoryFileError& error) {
+    return Gust86Theory::read(text, error);
+}
+
+std::shared_ptr<const MoonTheory> saturnFromText(const std::string& text, TheoryFileError& error) {
+    return SaturnTheory::read(text, error);
+}
+
+struct TheoryFile {
+    const char* name;
+    const char* fileName;
+    std::shared_ptr<const MoonTheory> (*fromText)(const std::string&, TheoryFileError&);
+    bool tried;
+    std::shared_ptr<const MoonTheory> theory;
+};
+
+TheoryFile theoryFiles[] = {
+    {"E5", "maps/galilean_e5.csv", galileanFromText, false, nullptr},
+    {"Dourneau", "maps/saturn_dourneau.csv", saturnFromText, false, nullptr},
+    {"GUST86", "maps/uranus_gust86.csv", uranusFromText, false, nullptr},
+};
+
+std::shared_ptr<const MoonTheory> load(const TheoryFile& file) {
+    std::string text;
+    if (!readText(file.fileName, text))
+        return nullptr;
+    TheoryFileError error;
+    std::shared_ptr<const MoonTheory> theory = file.fromText(text, error);
+    if (!theory)
+        logMessage("ERROR: %s line %d: %s; its moons keep their mean elements!", file.fileName,
+                   error.line, error.message.c_str());
+    return theory;
+}
+
+} // namespace
+
+std::shared_ptr<const MoonTheory> moonTheory(const char* name, bool& known) {
+    known = false;
+    for (TheoryFile& file : theoryFiles) {
+        if (!name || std::strcmp(name, file.name) != 0)
+            continue;
+        known = true;
+        if (!file.tried) {
+            file.theory = load(file);
+            file.tried = true;
+        }
+        return file.theory;
+    }
+    return nullptr;
+}
+
+void forgetMoonTheories() {
+    for (TheoryFile& file : theoryFiles) {
+        file.tried = false;
+        file.theory = nullptr;
+    }
+}
