@@ -33,6 +33,7 @@ enum ElementId : irr::s32 {
     idSysInfoWindow,
     idTimeZoneText,
     idTimeStateText,
+    idMouseLookText,
 
     idFirstCommandButton = 500,
 };

@@ -86,7 +86,7 @@ bool updateFrame() {
         return false;
     updateReadouts();
     updateTimePanel();
-    showActiveCameraSpeed();
+    showCameraState();
     updateHoverHighlight();
     return true;
 }

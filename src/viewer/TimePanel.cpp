@@ -30,28 +30,6 @@ const TimeButtonSpec extraButtons[] = {
 const char* const speedCommands[ClockControls::stepCount] = {"time.minute", "time.hour", "time.day",
                                                              "time.week", "time.month"};
 
-// The engine draws a pressed button hardly different from a raised one; an amber wash over the
-// button (its "pressed image") marks the active speed, the pause and the reverse direction.
-video::ITexture* activeButtonWash() {
-    video::IVideoDriver* driver = appContext.driver;
-    const io::path name = "time-button-active";
-    if (video::ITexture* texture = driver->findTexture(name))
-        return texture;
-    video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(8, 8));
-    if (!image)
-        return nullptr;
-    image->fill(video::SColor(150, 255, 190, 60));
-    video::ITexture* texture = driver->addTexture(name, image);
-    image->drop();
-    return texture;
-}
-
-void markWhenPressed(gui::IGUIButton* button) {
-    button->setPressedImage(activeButtonWash());
-    button->setScaleImage(true);
-    button->setUseAlphaChannel(true);
-}
-
 gui::IGUIElement* panelElement(s32 id) {
     return appContext.guienv->getRootGUIElement()->getElementFromId(id, true);
 }

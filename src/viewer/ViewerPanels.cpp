@@ -6,6 +6,7 @@
 #include "shell/AppContext.h"
 #include "shell/EngineAdaptation.h"
 #include "viewer/CommandHelp.h"
+#include "viewer/ElementIds.h"
 #include "viewer/TimePanel.h"
 #include "viewer/ViewerState.h"
 
@@ -56,6 +57,22 @@ gui::IGUIButton* addButton(const ButtonSpec& spec, s32 offsetY, bool toolTip = f
     return button;
 }
 
+// The engine draws a pressed button hardly different from a raised one; an amber wash over the
+// button (its "pressed image") marks the active speeds, the pause and the reverse direction.
+video::ITexture* activeButtonWash() {
+    video::IVideoDriver* driver = appContext.driver;
+    const io::path name = "time-button-active";
+    if (video::ITexture* texture = driver->findTexture(name))
+        return texture;
+    video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(8, 8));
+    if (!image)
+        return nullptr;
+    image->fill(video::SColor(150, 255, 190, 60));
+    video::ITexture* texture = driver->addTexture(name, image);
+    image->drop();
+    return texture;
+}
+
 } // namespace
 
 void buildReadoutPanels() {
@@ -68,6 +85,15 @@ void buildReadoutPanels() {
     gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/SansSerif_14px.xml");
     viewerState.distanceText->setOverrideFont(font);
     viewerState.distanceText->setToolTipText(L"Distance from the camera to the Sun");
+    // Above the distance panel, as the clock's state is above the date: mouse look hides the
+    // cursor and takes the movement keys, which a user must be able to tell.
+    gui::IGUIStaticText* mouseLook = appContext.guienv->addStaticText(
+        L"MOUSE LOOK: W, A, S, D fly, Space ends it", core::rect<s32>(14, h - 56, 300, h - 42),
+        false, false, nullptr, idMouseLookText, false);
+    if (gui::IGUIFont* small = appContext.guienv->getFont("media_fonts/SegoeUI_10px_bold.xml"))
+        mouseLook->setOverrideFont(small);
+    mouseLook->setOverrideColor(video::SColor(255, 255, 205, 90));
+    mouseLook->setVisible(false);
 }
 
 void styleSkin() {
@@ -115,8 +141,11 @@ void buildSideControls() {
                                               {"camera.medium", 10, -55, 30, -13, false},
                                               {"camera.fast", 10, -8, 30, 75, false}};
     addPanelImage("media_gui/gui_panel_speedcontrols.png", 4, m - 130);
-    for (const ButtonSpec& spec : cameraSpeeds)
-        addButton(spec, m)->setOverrideFont(font);
+    for (const ButtonSpec& spec : cameraSpeeds) {
+        gui::IGUIButton* button = addButton(spec, m);
+        button->setOverrideFont(font);
+        markWhenPressed(button);
+    }
 
     static const ButtonSpec timeSpeeds[] = {{"time.minute", -30, -82, -10, -60, false},
                                             {"time.hour", -30, -55, -10, -33, false},
@@ -132,6 +161,12 @@ void buildSideControls() {
     buildTimeButtons();
 }
 
+void markWhenPressed(gui::IGUIButton* button) {
+    button->setPressedImage(activeButtonWash());
+    button->setScaleImage(true);
+    button->setUseAlphaChannel(true);
+}
+
 gui::IGUIButton* addCommandButton(const char* name, const core::rect<s32>& area, bool toolTip,
                                   gui::IGUIElement* parent) {
     const Command& command = *commandNamed(name);
@@ -139,8 +174,10 @@ gui::IGUIButton* addCommandButton(const char* name, const core::rect<s32>& area,
                                         toolTip ? commandToolTip(command).c_str() : nullptr);
 }
 
-void showActiveCameraSpeed() {
+void showCameraState() {
     gui::IGUIElement* root = appContext.guienv->getRootGUIElement();
+    if (gui::IGUIElement* caption = root->getElementFromId(idMouseLookText, false))
+        caption->setVisible(cameraRig.mouseLook && !cameraRig.galaxyView);
     for (int step = 0; step < cameraSpeedCount; ++step) {
         gui::IGUIElement* element =
             root->getElementFromId(commandButtonId(cameraSpeedCommands[step]), false);

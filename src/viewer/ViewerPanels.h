@@ -21,5 +21,9 @@ irr::gui::IGUIButton* addCommandButton(const char* name, const irr::core::rect<i
                                        bool toolTip = false,
                                        irr::gui::IGUIElement* parent = nullptr);
 
-// Each frame: the camera speed button of the speed in force shown pressed.
-void showActiveCameraSpeed();
+// Gives the button the amber wash that marks it while pressed (an active speed, the pause).
+void markWhenPressed(irr::gui::IGUIButton* button);
+
+// Each frame: the camera speed button of the speed in force shown pressed, and the mouse look
+// caption while mouse look is on.
+void showCameraState();

@@ -58,7 +58,7 @@ bool followWindowSize() {
     const core::dimension2d<u32> size = appContext.driver->getScreenSize();
     if (size.Width == 0 || size.Height == 0)
         return false;
-    // The camera built for a new time speed takes the aspect of the moment; keep them all right.
+    // Both cameras take the window's aspect, whichever is shown.
     const f32 aspect = static_cast<f32>(size.Width) / static_cast<f32>(size.Height);
     fitAspect(cameraRig.viewerCamera, aspect);
     fitAspect(cameraRig.galaxyCamera, aspect);

@@ -6,6 +6,7 @@
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 
@@ -122,6 +123,8 @@ TEST_F(ViewerTest, SpaceTogglesMouseLookWithoutPressingTheLastClickedButton) {
     // buttons press themselves on Space.
     pressKey(KEY_SPACE);
     EXPECT_TRUE(cameraRig.mouseLook);
+    frame();
+    EXPECT_TRUE(element(idMouseLookText)->isVisible()); // the user sees that it is on
     EXPECT_FALSE(appContext.cursorControl->isVisible());
     EXPECT_EQ(appContext.cursorControl->getPosition(), core::position2d<s32>(400, 300));
     EXPECT_TRUE(cameraRig.viewerCamera->isInputReceiverEnabled());
@@ -134,6 +137,8 @@ TEST_F(ViewerTest, SpaceTogglesMouseLookWithoutPressingTheLastClickedButton) {
     appContext.cursorControl->setPosition(10, 100);
     EXPECT_FALSE(keyDownResult(KEY_SPACE));
     EXPECT_FALSE(cameraRig.mouseLook);
+    frame();
+    EXPECT_FALSE(element(idMouseLookText)->isVisible());
     EXPECT_TRUE(appContext.cursorControl->isVisible());
     EXPECT_EQ(appContext.cursorControl->getPosition(), core::position2d<s32>(10, 100));
     EXPECT_FALSE(cameraRig.viewerCamera->isInputReceiverEnabled());
