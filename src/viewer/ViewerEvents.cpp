@@ -91,6 +91,29 @@ bool handleKeyDown(const SEvent::SKeyInput& key) {
     return !command->passOn;
 }
 
+// A description (or another message box) in the way of a flight: G and the Go to button close it
+// and fly, where every other key and click waits for it to be closed.
+bool goToPastMessageBox(const SEvent& event) {
+    if (topmostClosable() != Closable::messageBox)
+        return false;
+    const Command* goTo = commandNamed("camera.goto");
+    bool asked = false;
+    if (event.EventType == EET_KEY_INPUT_EVENT)
+        asked = event.KeyInput.PressedDown && commandOfKey(event.KeyInput) == goTo;
+    if (event.EventType == EET_MOUSE_INPUT_EVENT &&
+        event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN) {
+        gui::IGUIElement* button = appContext.guienv->getRootGUIElement()->getElementFromId(
+            commandButtonId(goTo->name), true);
+        const core::position2d<s32> at(event.MouseInput.X, event.MouseInput.Y);
+        asked = button && button->isVisible() && button->getAbsolutePosition().isPointInside(at);
+    }
+    if (!asked)
+        return false;
+    closeTopmost();
+    goTo->run();
+    return true;
+}
+
 bool handleMouse(const SEvent::SMouseInput& mouse) {
     const MouseAnswer answer = handleNavigationMouse(mouse);
     if (answer.clicked)
@@ -117,7 +140,7 @@ bool handleViewerEvent(const SEvent& event) {
             return true;
     }
     if (viewerState.dialogOpen)
-        return false;
+        return goToPastMessageBox(event);
     if (event.EventType == EET_MOUSE_INPUT_EVENT)
         return handleMouse(event.MouseInput);
     if (event.EventType == EET_KEY_INPUT_EVENT)

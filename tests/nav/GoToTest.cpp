@@ -73,6 +73,26 @@ TEST_F(GoToTest, FliesToTheSelectedBodyAndKeepsItCentredAtFiveRadii) {
     EXPECT_LE(angleBetween(toCamera, Vec3d(0, 0, -300)) * degreesPerRadian, 45.0 + 1e-3);
 }
 
+TEST_F(GoToTest, GAndGoToFlyFromADescriptionClosingIt) {
+    place(core::vector3df(-25, 0, 0), core::vector3df(0, 0, 0));
+    const std::function<void()> byKey = [this] { pressKey(KEY_KEY_G); };
+    const std::function<void()> byButton = [this] { clickId(commandButtonId("camera.goto")); };
+    for (const auto& goTo : {byKey, byButton}) {
+        clickAt(400, 300); // the Sun: selected, its description open
+        ASSERT_NE(messageBox(), nullptr);
+        goTo();
+        EXPECT_EQ(messageBox(), nullptr);
+        EXPECT_FALSE(viewerState.dialogOpen);
+        EXPECT_EQ(nav.mode, CameraMode::flying);
+        EXPECT_EQ(nav.target, bodyIndex("Sun_Volume"));
+        pressKey(KEY_KEY_H); // another key ends the flight for the next round
+    }
+    // Other keys still wait for the box.
+    clickAt(400, 300);
+    EXPECT_FALSE(keyDownResult(KEY_KEY_H));
+    EXPECT_NE(messageBox(), nullptr);
+}
+
 TEST_F(GoToTest, FollowsAFastBodyWithinAPixelEveryFrame) {
     arriveAtEarth();
     // Earth on a circle of 300 round the Sun at about 6 degrees a frame, far faster than 30 days
