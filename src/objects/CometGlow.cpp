@@ -162,6 +162,19 @@ double comaRadiusOf(scene::ISceneNode* nucleus) {
     return 0.0;
 }
 
+bool carriesComet(scene::ISceneNode* node) {
+    if (!node)
+        return false;
+    for (scene::ISceneNode* child : node->getChildren()) {
+        if (dynamic_cast<const CometGlowNode*>(child))
+            return true;
+        for (scene::ISceneNode* grandchild : child->getChildren())
+            if (dynamic_cast<const CometGlowNode*>(grandchild))
+                return true;
+    }
+    return false;
+}
+
 scene::ISceneNode* addCometGlow(scene::ISceneNode* nucleus, scene::ISceneManager* manager,
                                 const CometLook& look) {
     scene::ISceneNode* node = new CometGlowNode(nucleus, manager, look);

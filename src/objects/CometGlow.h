@@ -32,6 +32,8 @@ double comaDimming(double cameraDistance, double comaSize);
 // The coma's radius in scene units as drawn now, for framing the comet as a whole; 0 for a
 // node without a glow or with the glow out of sight (beyond 5 AU).
 double comaRadiusOf(irr::scene::ISceneNode* nucleus);
+// True when the node, or one of its children, is a comet's nucleus (it carries a coma and tail).
+bool carriesComet(irr::scene::ISceneNode* node);
 
 // Adds the node that draws them as a child of a comet's node (it draws in world coordinates, so
 // the parent's turn and scale do not matter). The node keeps references to the textures.

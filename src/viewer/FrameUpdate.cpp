@@ -86,7 +86,7 @@ bool updateFrame() {
         return false;
     updateReadouts();
     updateTimePanel();
-    showCameraState();
+    showSwitches();
     updateHoverHighlight();
     return true;
 }

@@ -7,7 +7,6 @@
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/CommandHelp.h"
-#include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
 #include "viewer/ViewerState.h"
@@ -42,11 +41,6 @@ void closeSystemInformation() {
         return;
     viewerState.sysInfoText->getParent()->remove();
     viewerState.sysInfoText = nullptr;
-    // The push button stays down while the window is open; closed otherwise, it comes up.
-    gui::IGUIElement* button = appContext.guienv->getRootGUIElement()->getElementFromId(
-        commandButtonId("app.sysinfo"), true);
-    if (button && button->getType() == gui::EGUIET_BUTTON)
-        static_cast<gui::IGUIButton*>(button)->setPressed(false);
 }
 
 void toggleSystemInformation() {

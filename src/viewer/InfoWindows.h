@@ -5,7 +5,7 @@ class GameObject;
 
 // Opens the System Information window, or closes it when it is open.
 void toggleSystemInformation();
-// Closes it when it is open (Escape), its button coming up.
+// Closes it when it is open (Escape).
 void closeSystemInformation();
 
 // Shows the description under the key "GUI_Help", when it has a text.

@@ -7,6 +7,7 @@
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
+#include "objects/CometGlow.h"
 #include "objects/OrbitAnimator.h"
 #include "shell/AppContext.h"
 #include "viewer/OrbitSampler.h"
@@ -92,7 +93,8 @@ class OrbitLinesNode : public scene::ISceneNode {
             scene::ISceneNode* primary = node->getParent();
             if (primary != SceneManager->getRootSceneNode() && primary != riddenCarrier)
                 continue;
-            drawOrbit(*orbit, primary, toDouble(camera->getAbsolutePosition()), pixelAngle, jdTt);
+            drawOrbit(*orbit, primary, toDouble(camera->getAbsolutePosition()), pixelAngle, jdTt,
+                      colourOf(*orbit, node));
         }
     }
 
@@ -104,8 +106,20 @@ class OrbitLinesNode : public scene::ISceneNode {
         return ridden && ridden->node ? ridden->node->getParent() : nullptr;
     }
 
+    // By kind, so that the planets' orbits are told from the rest at a glance, and the comets'
+    // long ellipses, which cross the whole view, stay faint.
+    video::SColor colourOf(const OrbitAnimator& orbit, scene::ISceneNode* node) const {
+        if (node->getParent() != SceneManager->getRootSceneNode())
+            return video::SColor(100, 150, 190, 150); // moons
+        if (!orbit.source.solarScale)
+            return video::SColor(110, 120, 160, 210); // planets
+        if (carriesComet(node))
+            return video::SColor(60, 150, 210, 220); // comets
+        return video::SColor(100, 200, 170, 110);    // dwarf planets and asteroids
+    }
+
     void drawOrbit(const OrbitAnimator& orbit, scene::ISceneNode* primary, const Vec3d& camera,
-                   double pixelAngle, double jdTt) {
+                   double pixelAngle, double jdTt, video::SColor colour) {
         OrbitShape shape;
         if (!orbitLineShape(orbit.source, jdTt, shape))
             return;
@@ -132,7 +146,6 @@ class OrbitLinesNode : public scene::ISceneNode {
 
     video::SMaterial material;
     core::aabbox3d<f32> box{-1, -1, -1, 1, 1, 1};
-    const video::SColor colour{110, 120, 160, 210};
     std::vector<Vec3d> points;
     std::vector<video::S3DVertex> vertices;
     std::vector<u32> indices;

@@ -3,10 +3,12 @@
 #include "viewer/ViewerPanels.h"
 
 #include "nav/CameraRig.h"
+#include "nav/NavState.h"
 #include "shell/AppContext.h"
 #include "shell/EngineAdaptation.h"
 #include "viewer/CommandHelp.h"
 #include "viewer/ElementIds.h"
+#include "viewer/OrbitLines.h"
 #include "viewer/TimePanel.h"
 #include "viewer/ViewerState.h"
 
@@ -125,7 +127,8 @@ void buildButtonBar() {
     // The navigation's buttons, in a fifth and sixth column right of the bar.
     static const ButtonSpec navigation[] = {{"find.open", 342, 4, 422, 23, false},
                                             {"camera.goto", 342, 26, 422, 45, false},
-                                            {"camera.home", 426, 4, 506, 23, false}};
+                                            {"camera.home", 426, 4, 506, 23, false},
+                                            {"view.orbits", 426, 26, 506, 45, true}};
     ButtonStrip* strip = new ButtonStrip(appContext.guienv, core::rect<s32>(0, 0, 510, 48));
     strip->drop(); // the root holds it
     for (const ButtonSpec& spec : navigation)
@@ -174,8 +177,22 @@ gui::IGUIButton* addCommandButton(const char* name, const core::rect<s32>& area,
                                         toolTip ? commandToolTip(command).c_str() : nullptr);
 }
 
-void showCameraState() {
+void showSwitches() {
     gui::IGUIElement* root = appContext.guienv->getRootGUIElement();
+    // The push buttons show the state of what they switch, whether a key, Escape or a click
+    // switched it last.
+    const struct {
+        const char* command;
+        bool on;
+    } switches[] = {{"view.labels", nav.labelsVisible},
+                    {"view.orbits", orbitLinesVisible()},
+                    {"view.galaxy", cameraRig.galaxyView},
+                    {"app.sysinfo", viewerState.sysInfoText != nullptr}};
+    for (const auto& entry : switches) {
+        gui::IGUIElement* element = root->getElementFromId(commandButtonId(entry.command), true);
+        if (element && element->getType() == gui::EGUIET_BUTTON)
+            static_cast<gui::IGUIButton*>(element)->setPressed(entry.on);
+    }
     if (gui::IGUIElement* caption = root->getElementFromId(idMouseLookText, false))
         caption->setVisible(cameraRig.mouseLook && !cameraRig.galaxyView);
     for (int step = 0; step < cameraSpeedCount; ++step) {

@@ -9,7 +9,7 @@ void buildReadoutPanels();
 // The skin's default font, colours and the message box button text "Close".
 void styleSkin();
 
-// The eight buttons at the top left, and the navigation's three beside them.
+// The eight buttons at the top left, and the navigation's and the orbits' beside them.
 void buildButtonBar();
 
 // The camera speed buttons on the left and the time speed buttons on the right.
@@ -24,6 +24,7 @@ irr::gui::IGUIButton* addCommandButton(const char* name, const irr::core::rect<i
 // Gives the button the amber wash that marks it while pressed (an active speed, the pause).
 void markWhenPressed(irr::gui::IGUIButton* button);
 
-// Each frame: the camera speed button of the speed in force shown pressed, and the mouse look
-// caption while mouse look is on.
-void showCameraState();
+// Each frame: the push buttons (Labels, Orbits, Galaxy, SysInfo) pressed while what they switch
+// is on, the camera speed button of the speed in force pressed, and the mouse look caption while
+// mouse look is on.
+void showSwitches();

@@ -184,6 +184,7 @@ TEST_F(NavTest, EscapeClosesTheTopmostWindowFirstThenStartsTheExit) {
     }
     escape();
     EXPECT_EQ(viewerState.sysInfoText, nullptr);
+    frame();
     EXPECT_FALSE(
         static_cast<gui::IGUIButton*>(element(commandButtonId("app.sysinfo")))->isPressed());
     EXPECT_EQ(topmost(), nothingOnTop);

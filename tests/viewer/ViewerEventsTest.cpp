@@ -7,10 +7,13 @@
 #include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
+#include "viewer/OrbitLines.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace irr;
 
@@ -25,19 +28,33 @@ SEvent mouseEvent(EMOUSE_INPUT_EVENT type) {
 
 } // namespace
 
-TEST_F(ViewerTest, ToggleButtonsFlipTheirStateAndBack) {
+TEST_F(ViewerTest, SwitchesFlipByButtonOrKeyAndTheirButtonsShowIt) {
     struct Case {
-        s32 id;
-        const bool* state;
-    } cases[] = {{commandButtonId("view.labels"), &nav.labelsVisible},
-                 {commandButtonId("view.galaxy"), &cameraRig.galaxyView}};
+        const char* command;
+        EKEY_CODE key; // KEY_KEY_CODES_COUNT: a button only
+        std::function<bool()> on;
+    } cases[] = {
+        {"view.labels", KEY_KEY_L, [] { return nav.labelsVisible; }},
+        {"view.orbits", KEY_KEY_O, [] { return orbitLinesVisible(); }},
+        {"view.galaxy", KEY_KEY_CODES_COUNT, [] { return cameraRig.galaxyView; }},
+        {"app.sysinfo", KEY_KEY_CODES_COUNT, [] { return viewerState.sysInfoText != nullptr; }},
+    };
     for (const Case& c : cases) {
-        clickId(c.id);
-        EXPECT_TRUE(*c.state) << c.id;
-        EXPECT_TRUE(static_cast<gui::IGUIButton*>(element(c.id))->isPressed());
-        clickId(c.id);
-        EXPECT_FALSE(*c.state) << c.id;
-        EXPECT_FALSE(static_cast<gui::IGUIButton*>(element(c.id))->isPressed());
+        const s32 id = commandButtonId(c.command);
+        for (bool byKey : {false, true}) {
+            if (byKey && c.key == KEY_KEY_CODES_COUNT)
+                continue;
+            for (bool expected : {true, false}) {
+                if (byKey)
+                    pressKey(c.key);
+                else
+                    clickId(id);
+                frame();
+                EXPECT_EQ(c.on(), expected) << c.command << byKey;
+                EXPECT_EQ(static_cast<gui::IGUIButton*>(element(id))->isPressed(), expected)
+                    << c.command << byKey;
+            }
+        }
     }
 }
 
