@@ -176,8 +176,12 @@ int runApplication(int argc, const char* const* argv) {
         return 2;
     }
     const bool picture = !line.screenshotFile.empty();
-    if (picture)
+    if (picture) {
         requestStartupPicture(line.screenshotFile);
+        // The picture shows the moment asked for, not the one start-up took to reach.
+        if (!line.hasTimeSpeed)
+            simulationClock().setRate(0.0);
+    }
     runMainLoop(appContext, updateFrame, picture);
     shutDownApplication(appContext);
     return picture && !startupPictureWritten() ? 1 : 0;

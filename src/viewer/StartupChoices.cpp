@@ -6,6 +6,8 @@
 #include "map/ObjectLookup.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
+#include "clock/SimClock.h"
+#include "viewer/DateReadout.h"
 #include "viewer/FrameCapture.h"
 #include "viewer/ViewerState.h"
 
@@ -64,7 +66,10 @@ void takeStartupPictureWhenReady() {
                                                                   appContext.screenshotQuality);
     if (image)
         image->drop();
-    if (!pictureWritten) {
+    if (pictureWritten) {
+        logMessage("Picture \"%s\" written, showing %s.", pictureFile.c_str(),
+                   formatSimulatedDate(simulationClock().jdUt()).c_str());
+    } else {
         logMessage("ERROR: The picture \"%s\" could not be written.", pictureFile.c_str());
         remove(pictureFile.c_str());
     }

@@ -71,6 +71,11 @@ fingerprint | cmp -s - "$work/data.before" || fail "the data folder changed"
 "$program" --screenshot "$work/start.png" --size 1024x768 >"$work/shot.log" 2>&1 ||
     fail "--screenshot failed: $(tail -5 "$work/shot.log")"
 images screenshot "$work/start.png" 1024 768 >/dev/null || fail "--screenshot shows no scene"
+# The clock waits for the picture: it shows the moment asked for to the second.
+TZ=UTC "$program" --date 2026-12-24T01:28Z --screenshot "$work/moment.png" >"$work/moment.log" 2>&1 ||
+    fail "--date --screenshot failed: $(tail -5 "$work/moment.log")"
+grep -q "Picture \"$work/moment.png\" written, showing 2026-Dec-24 01:28:00." "$work/moment.log" ||
+    fail "the picture does not show the moment asked for: $(grep Picture "$work/moment.log")"
 "$program" --look-from Earth --look-at moon --screenshot "$work/moon.jpg" >>"$work/shot.log" 2>&1 ||
     fail "--look-from Earth --look-at moon failed"
 images screenshot "$work/moon.jpg" 800 600 >/dev/null || fail "the camera picture shows no scene"
