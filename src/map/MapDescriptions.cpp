@@ -25,7 +25,7 @@ void MapDescriptions::clear() {
 }
 
 void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
-    logMessage("Map description %s loading started...", fileName.c_str());
+    logDetail("Map description %s loading started...", fileName.c_str());
     io::IXMLReader* xml = createSafeXmlReader(appContext.fileSystem, fileName);
     clear();
     if (xml) {
@@ -53,7 +53,7 @@ void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
     } else {
         logMessage("ERROR: Description file %s could not be opened!", fileName.c_str());
     }
-    logMessage("Map description loaded.");
+    logDetail("Map description loaded.");
 }
 
 void MapDescriptions::readItem(io::IXMLReader* xml, MapDescription& item,

@@ -19,27 +19,27 @@ void GameMap::loadKindElement(io::IXMLReader* xml, const core::stringc& kindName
         GameSkyboxObject* skybox = new GameSkyboxObject();
         addObject(skybox);
         skybox->loadElement(xml);
-        logMessage("Skybox loaded.");
+        logDetail("Skybox loaded.");
     } else if (sameName(kindName, "light")) {
         GameLightObject* light = new GameLightObject();
         addObject(light);
         light->loadElement(xml);
-        logMessage("Light %s loaded.", light->name.c_str());
+        logDetail("Light %s loaded.", light->name.c_str());
     } else if (sameName(kindName, "billboard")) {
         GameBillboardObject* billboard = new GameBillboardObject();
         addObject(billboard);
         billboard->loadElement(xml);
-        logMessage("Billboard %s loaded.", billboard->name.c_str());
+        logDetail("Billboard %s loaded.", billboard->name.c_str());
     } else if (sameName(kindName, "animatedmesh")) {
         GameAnimatedMeshObject* mesh = new GameAnimatedMeshObject(readTextAttribute(xml, L"file"));
         addObject(mesh);
         mesh->loadElement(xml);
-        logMessage("AnimatedMesh %s loaded.", mesh->name.c_str());
+        logDetail("AnimatedMesh %s loaded.", mesh->name.c_str());
     } else if (sameName(kindName, "pointcloud")) {
         GamePointcloudObject* cloud = new GamePointcloudObject();
         addObject(cloud);
         cloud->loadElement(xml);
-        logMessage("Pointcloud %s loaded.", cloud->name.c_str());
+        logDetail("Pointcloud %s loaded.", cloud->name.c_str());
     }
 }
 
@@ -87,7 +87,7 @@ void GameMap::scanMap(io::IXMLReader* xml, const core::stringc& fileName) {
 }
 
 void GameMap::loadMap(const core::stringc& fileName) {
-    logMessage("Map %s loading started...", fileName.c_str());
+    logDetail("Map %s loading started...", fileName.c_str());
     io::IXMLReader* xml = createSafeXmlReader(appContext.fileSystem, fileName);
     if (xml) {
         scanMap(xml, fileName);
@@ -96,5 +96,5 @@ void GameMap::loadMap(const core::stringc& fileName) {
         // Without this line a missing file would read as a map that loaded empty.
         logMessage("ERROR: Map file %s could not be opened!", fileName.c_str());
     }
-    logMessage("Map %s loaded.", fileName.c_str());
+    logDetail("Map %s loaded.", fileName.c_str());
 }

@@ -17,6 +17,7 @@
 #include "shell/MainLoop.h"
 #include "shell/PositionsReport.h"
 #include "shell/SettingsFile.h"
+#include "shell/UserFolders.h"
 #include "shell/WindowSize.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/Viewer.h"
@@ -40,6 +41,7 @@ void shutDownApplication(AppContext& context) {
         context.device->drop();
         context.device = nullptr;
     }
+    closeLogFile();
 }
 
 namespace {
@@ -67,6 +69,8 @@ bool startApplication(AppContext& context) {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     initAppContext(context);
     const CommandLine& line = launchOptions();
+    setVerboseLog(line.verbose);
+    openLogFile(userLogFile(currentUserEnvironment()).c_str());
     chooseFolders(line);
     readSettings(context);
     keepWindowOnDisplay(context);

@@ -144,6 +144,7 @@ const OptionSpec options[] = {
      [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.date, v, w); }},
     {"--time-speed", setTimeSpeed},
     {"--print-positions", nullptr},
+    {"--verbose", nullptr},
     {"--events", nullptr},
     {"--kind", setKinds},
     {"--help", nullptr},
@@ -161,6 +162,8 @@ CommandLine refuse(const std::string& why) {
 void applyFlag(CommandLine& line, const char* name) {
     if (strcmp(name, "--print-positions") == 0)
         line.printPositions = true;
+    else if (strcmp(name, "--verbose") == 0)
+        line.verbose = true;
     else if (strcmp(name, "--help") == 0)
         line.action = CommandLine::Action::help;
     else if (line.action != CommandLine::Action::help)
@@ -244,6 +247,8 @@ const char* commandLineHelp() {
            "                      planet-conjunction, ring-plane-crossing (moon-transit,\n"
            "                      moon-shadow-transit, moon-eclipse, moon-occultation and\n"
            "                      perihelion are not computed yet)\n"
+           "  --verbose           also show on the terminal what is loaded (the log file\n"
+           "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"

@@ -20,10 +20,11 @@ struct CommandLine {
     std::string date;           // --date TEXT, kept as typed
     bool hasTimeSpeed = false;  // --time-speed S
     double timeSpeed = 0.0;
-    bool printPositions = false; // --print-positions
-    bool listEvents = false;     // --events FROM TO
+    bool printPositions = false;                 // --print-positions
+    bool verbose = false;                        // --verbose
+    bool listEvents = false;                     // --events FROM TO
     double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)
-    bool hasEventKinds = false;  // --kind K,...
+    bool hasEventKinds = false;                  // --kind K,...
     EventKindSet eventKinds = 0;
 };
 

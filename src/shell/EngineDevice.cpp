@@ -15,8 +15,9 @@ namespace {
 int logXError(Display* display, XErrorEvent* error) {
     char text[256] = "";
     XGetErrorText(display, error->error_code, text, sizeof(text));
-    logMessage("ERROR: X request %d failed: %s (ignored).", static_cast<int>(error->request_code),
-               text);
+    // The X server refusing a request the engine can do without (the swap interval under some
+    // servers) is no fault of the user's: a detail, not an error.
+    logDetail("X request %d failed: %s (ignored).", static_cast<int>(error->request_code), text);
     return 0;
 }
 

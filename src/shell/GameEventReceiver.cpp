@@ -1,10 +1,14 @@
 // Forwarding of engine events to the viewer.
 #include "shell/GameEventReceiver.h"
 
+#include "shell/Log.h"
 #include "shell/MainLoop.h"
 #include "viewer/ViewerEvents.h"
 
 bool GameEventReceiver::OnEvent(const irr::SEvent& event) {
+    if (event.EventType == irr::EET_LOG_TEXT_EVENT &&
+        takeEngineLogLine(event.LogEvent.Text, event.LogEvent.Level == irr::ELL_INFORMATION))
+        return true;
     // Key and mouse events wake the frame pacing to full rate.
     if (event.EventType == irr::EET_KEY_INPUT_EVENT ||
         event.EventType == irr::EET_MOUSE_INPUT_EVENT)

@@ -58,6 +58,7 @@ UserEnvironment currentUserEnvironment() {
             env.home = entry->pw_dir ? entry->pw_dir : "";
     }
     env.xdgConfigHome = environmentValue("XDG_CONFIG_HOME");
+    env.xdgStateHome = environmentValue("XDG_STATE_HOME");
     return env;
 }
 
@@ -69,6 +70,11 @@ std::string configHome(const UserEnvironment& env) {
 
 std::string userSettingsFile(const UserEnvironment& env) {
     return configHome(env) + "/orbivane/config.dat";
+}
+
+std::string userLogFile(const UserEnvironment& env) {
+    const bool set = !env.xdgStateHome.empty() && env.xdgStateHome[0] == '/';
+    return (set ? env.xdgStateHome : env.home + "/.local/state") + "/orbivane/orbivane.log";
 }
 
 std::string picturesFolder(const UserEnvironment& env, const std::string& userDirsText) {

@@ -8,6 +8,7 @@
 struct UserEnvironment {
     std::string home;          // $HOME, or the password database's home folder
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
+    std::string xdgStateHome;  // $XDG_STATE_HOME, empty when unset
 };
 
 UserEnvironment currentUserEnvironment();
@@ -17,6 +18,10 @@ std::string configHome(const UserEnvironment& env);
 
 // <config home>/orbivane/config.dat
 std::string userSettingsFile(const UserEnvironment& env);
+
+// <state home>/orbivane/orbivane.log: $XDG_STATE_HOME, or ~/.local/state when it is unset or not
+// an absolute path.
+std::string userLogFile(const UserEnvironment& env);
 
 // The pictures folder that `userDirsText` (the text of <config home>/user-dirs.dirs, empty when
 // there is none) names in its XDG_PICTURES_DIR line, as xdg-user-dir reads it; ~/Pictures

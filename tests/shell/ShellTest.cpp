@@ -39,6 +39,30 @@ TEST(LogMessage, GoesThroughTheEngineLoggerAfterwards) {
     EXPECT_EQ("Light Sun_Light loaded.", catcher.lines[0]);
 }
 
+TEST(LogMessage, DetailsGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    initAppContext(appContext);
+    const std::string file = makeScratchDir("log_file") + "/state/orbivane/orbivane.log";
+    ASSERT_TRUE(openLogFile(file.c_str()));
+    setVerboseLog(false);
+    const std::string quiet = TestEngine::captureLog([] {
+        logDetail("Map %s loaded.", "maps/sun.xml");
+        logMessage("ERROR: Map file %s could not be opened!", "maps/moon.xml");
+    });
+    // The engine's own information lines stay off the terminal; its warnings do not.
+    const bool engineInfoKept = takeEngineLogLine("Loaded texture: x.png", true);
+    const bool engineWarningKept = takeEngineLogLine("Could not open file: y.png", false);
+    setVerboseLog(true);
+    const std::string loud = TestEngine::captureLog([] { logDetail("Map %s loaded.", "m"); });
+    closeLogFile();
+    EXPECT_EQ("ERROR: Map file maps/moon.xml could not be opened!\n", quiet);
+    EXPECT_TRUE(engineInfoKept);
+    EXPECT_FALSE(engineWarningKept);
+    EXPECT_EQ("Map m loaded.\n", loud);
+    EXPECT_EQ("Map maps/sun.xml loaded.\nERROR: Map file maps/moon.xml could not be opened!\n"
+              "Loaded texture: x.png\nCould not open file: y.png\nMap m loaded.\n",
+              readTextFile(file));
+}
+
 TEST(LogMessage, OverlongLineIsCutAtTheBuffer) {
     initAppContext(appContext);
     std::string longText(5000, 'a');

@@ -9,15 +9,19 @@
 
 namespace {
 
-TEST(UserFolders, SettingsFileFollowsXdgConfigHome) {
-    EXPECT_EQ("/home/ann/.config/orbivane/config.dat", userSettingsFile({"/home/ann", ""}));
-    EXPECT_EQ("/cfg/orbivane/config.dat", userSettingsFile({"/home/ann", "/cfg"}));
-    // A relative XDG_CONFIG_HOME is invalid by the convention and ignored.
-    EXPECT_EQ("/home/ann/.config/orbivane/config.dat", userSettingsFile({"/home/ann", "cfg"}));
+TEST(UserFolders, SettingsAndLogFilesFollowXdgConfigAndStateHome) {
+    EXPECT_EQ("/home/ann/.config/orbivane/config.dat", userSettingsFile({"/home/ann", "", ""}));
+    EXPECT_EQ("/cfg/orbivane/config.dat", userSettingsFile({"/home/ann", "/cfg", ""}));
+    // A relative XDG_CONFIG_HOME is invalid by the convention and ignored; so is a relative
+    // XDG_STATE_HOME.
+    EXPECT_EQ("/home/ann/.config/orbivane/config.dat", userSettingsFile({"/home/ann", "cfg", ""}));
+    EXPECT_EQ("/home/ann/.local/state/orbivane/orbivane.log", userLogFile({"/home/ann", "", ""}));
+    EXPECT_EQ("/st/orbivane/orbivane.log", userLogFile({"/home/ann", "", "/st"}));
+    EXPECT_EQ("/home/ann/.local/state/orbivane/orbivane.log", userLogFile({"/home/ann", "", "st"}));
 }
 
 TEST(UserFolders, PicturesFolderAsXdgUserDirReadsIt) {
-    const UserEnvironment env{"/home/ann", ""};
+    const UserEnvironment env{"/home/ann", "", ""};
     const struct {
         const char* userDirs;
         const char* folder;

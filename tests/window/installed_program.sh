@@ -76,6 +76,11 @@ TZ=UTC "$program" --date 2026-12-24T01:28Z --screenshot "$work/moment.png" >"$wo
     fail "--date --screenshot failed: $(tail -5 "$work/moment.log")"
 grep -q "Picture \"$work/moment.png\" written, showing 2026-Dec-24 01:28:00." "$work/moment.log" ||
     fail "the picture does not show the moment asked for: $(grep Picture "$work/moment.log")"
+# Without --verbose the terminal does not list what was loaded, nor the X server's refusals as
+# errors; the log file of the run has it all.
+! grep -E 'loaded\.$|Loaded |ERROR: X request' "$work/moment.log" || fail "a noisy terminal"
+grep -q "Map description loaded." "$HOME/.local/state/orbivane/orbivane.log" ||
+    fail "no log file with what was loaded"
 "$program" --look-from Earth --look-at moon --screenshot "$work/moon.jpg" >>"$work/shot.log" 2>&1 ||
     fail "--look-from Earth --look-at moon failed"
 images screenshot "$work/moon.jpg" 800 600 >/dev/null || fail "the camera picture shows no scene"

@@ -47,7 +47,8 @@ LARGE_WINDOW_SETTINGS='drivertype opengl\r\nwidth 1024\r\nheight 768\r\nbitsperp
 
 # start_viewer [OPTION...] [--] [ARGUMENT...]
 # Starts the test's display, then $program with the ARGUMENTs in the working folder, its output in
-# $work/run.log (the program line-buffers it, so the log shows start-up as it happens). Sets $pid
+# $work/run.log (the program line-buffers it, so the log shows start-up as it happens; --verbose,
+# so that it holds what was loaded, the line that tells start-up is over among it). Sets $pid
 # and $window, and returns once the window has the focus and the start-up fade-in is over, so that
 # input meets the running interface; the shell is then in the working folder. Unless --in names
 # one, the working folder is $work, made afresh by prepare_work_folder. The first ARGUMENT that is
@@ -80,10 +81,10 @@ start_viewer() {
         # keep the writable folder underneath. unshare and sh exec into the program, so $! is the
         # program itself.
         unshare -m --propagation private sh -c \
-            'mount --bind -o ro "$1" "$1" && cd "$1" && shift && exec "$@"' sh "$folder" "$program" "$@" \
+            'mount --bind -o ro "$1" "$1" && cd "$1" && shift && exec "$@"' sh "$folder" "$program" --verbose "$@" \
             >"$work/run.log" 2>&1 &
     else
-        "$program" "$@" >"$work/run.log" 2>&1 &
+        "$program" --verbose "$@" >"$work/run.log" 2>&1 &
     fi
     pid=$!
     # A renderer that fails opens a window and closes it again; ours comes once one is running.
