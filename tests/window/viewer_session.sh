@@ -57,6 +57,7 @@ shots=("$HOME"/Pictures/Orbivane/orbivane-*.jpg)
 [ ${#shots[@]} -eq 1 ] && [ -f "${shots[0]}" ] || fail "expected one screenshot, found: ${shots[*]}"
 images screenshot "${shots[0]}" 800 600 || fail "the screenshot does not show the window"
 
+key Escape # closes System Information, still open from its button
 key Escape
 expect_exit_zero
 echo "PASS"
