@@ -1,5 +1,6 @@
 // Fuzzes the description loader with arbitrary bytes (with fuzz/description_loader.dict), then
-// checks the table: within its fixed capacity, and every stored key found again by look-up.
+// checks the table: within its fixed capacity (designations too), and every stored key found again
+// by look-up.
 #include "FuzzEngine.h"
 
 #include "map/MapDescriptions.h"
@@ -16,7 +17,8 @@ void checkLookups() {
         __builtin_trap();
     for (s32 i = 0; i < table->count; ++i) {
         const MapDescription& item = table->items[i];
-        if (item.keyCount < 0 || item.keyCount > maxDescriptionKeys)
+        if (item.keyCount < 0 || item.keyCount > maxDescriptionKeys ||
+            item.designations.size() > maxDescriptionDesignations)
             __builtin_trap();
         for (s32 k = 0; k < item.keyCount; ++k) {
             s32 first = i;

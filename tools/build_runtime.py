@@ -53,10 +53,13 @@ def build(args):
     try:
         maps_dir = os.path.join(staging, "maps")
         gen_maps.write_maps(plans, data, maps_dir, minor)
-        left_out = {body.name for body in minor_bodies.load_table(os.path.join(data, "minor_bodies.csv"))}
-        left_out -= {body.name for body in minor}
+        listed = minor_bodies.load_table(os.path.join(data, "minor_bodies.csv"))
+        left_out = {body.name for body in listed} - {body.name for body in minor}
         gen_descriptions.write_descriptions(
-            os.path.join(data, "descriptions.txt"), os.path.join(maps_dir, "_descriptions.xml"), left_out
+            os.path.join(data, "descriptions.txt"),
+            os.path.join(maps_dir, "_descriptions.xml"),
+            left_out,
+            {body.name: body.designations for body in listed},
         )
         archive = os.path.join(staging, "archive")
         gen_meshes.write_meshes(table, os.path.join(archive, "meshes"))

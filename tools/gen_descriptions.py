@@ -1,4 +1,5 @@
-"""Writes maps/_descriptions.xml from data/descriptions.txt.
+"""Writes maps/_descriptions.xml from data/descriptions.txt, with the designations of the minor
+bodies (data/minor_bodies.csv) in their items for Find.
 
 The description reader keeps the last text node of an item, so each item's text follows its last
 "key" element directly and ends at "</item>"; white space between the elements comes earlier and
@@ -38,11 +39,13 @@ def parse(text, source="descriptions"):
     return items
 
 
-def to_xml(items):
+def to_xml(items, designations=None):
+    """designations: {first key (the object): [designation]} for the items that have some."""
     out = ['<?xml version="1.0"?>', "<!-- Generated from data/descriptions.txt; do not edit. -->", "<descriptions>"]
     for title, keys, lines in items:
         out.append("<item>")
         out.append("  <title value=%s/>" % quoteattr(title))
+        out.extend("  <designation value=%s/>" % quoteattr(d) for d in (designations or {}).get(keys[0], []))
         key_lines = ["  <key value=%s/>" % quoteattr(k) for k in keys]
         key_lines[-1] += escape("\n".join(lines)) + "</item>"
         out.extend(key_lines)
@@ -50,10 +53,10 @@ def to_xml(items):
     return "\n".join(out) + "\n"
 
 
-def write_descriptions(source_path, out_path, left_out=()):
+def write_descriptions(source_path, out_path, left_out=(), designations=None):
     """Writes the items, less those whose object (first key) the build left out."""
     with open(source_path) as f:
         items = [item for item in parse(f.read(), source_path) if item[1][0] not in left_out]
     with open(out_path, "w", newline="\n") as f:
-        f.write(to_xml(items))
+        f.write(to_xml(items, designations))
     return items

@@ -41,6 +41,7 @@ class MinorBody:
     sections: list
     radius_km: float
     texture: str
+    designations: list = field(default_factory=list)  # ["67P"], ["136199", "2003 UB313"]
     element_sets: list = field(default_factory=list)  # [{epoch, a, e, i, node, peri, m, n}]
 
     @property
@@ -140,6 +141,7 @@ def load_table(path):
             sections=[s for s in row["sections"].split(";") if s],
             radius_km=float(row["radius_km"]),
             texture=row["texture"].strip(),
+            designations=[d.strip() for d in (row.get("designations") or "").split(";") if d.strip()],
         )
         for row in rows
     ]

@@ -20,6 +20,7 @@ void MapDescriptions::clear() {
             key = "";
         item.title = "";
         item.text = "";
+        item.designations.clear();
     }
     count = 0;
 }
@@ -31,17 +32,18 @@ void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
     if (xml) {
         bool tooManyItems = false;
         bool tooManyKeys = false;
+        bool tooManyDesignations = false;
         core::stringc nodeName;
         while (nextBlockNode(xml, nullptr, nodeName)) {
             if (xml->getNodeType() != io::EXN_ELEMENT || !sameName(nodeName, "item"))
                 continue;
             if (count < maxDescriptionItems) {
-                readItem(xml, items[count], fileName, tooManyKeys);
+                readItem(xml, items[count], fileName, tooManyKeys, tooManyDesignations);
                 ++count;
             } else {
                 // The item is still read to its end, so that its contents do not count as items.
                 MapDescription overflow;
-                readItem(xml, overflow, fileName, tooManyKeys);
+                readItem(xml, overflow, fileName, tooManyKeys, tooManyDesignations);
                 if (!tooManyItems)
                     logMessage("ERROR: description file %s has more than %d items; the rest "
                                "are ignored!",
@@ -56,9 +58,29 @@ void MapDescriptions::loadDescriptions(const core::stringc& fileName) {
     logDetail("Map description loaded.");
 }
 
+namespace {
+
+void addDesignation(MapDescription& item, const core::stringc& designation,
+                    const core::stringc& fileName, bool& tooMany) {
+    if (item.designations.size() < maxDescriptionDesignations) {
+        item.designations.push_back(designation);
+        return;
+    }
+    if (!tooMany)
+        logMessage("ERROR: description file %s has an item with more than %d designations; "
+                   "\"%s\" and the further ones are ignored!",
+                   fileName.c_str(), static_cast<int>(maxDescriptionDesignations),
+                   designation.c_str());
+    tooMany = true;
+}
+
+} // namespace
+
 void MapDescriptions::readItem(io::IXMLReader* xml, MapDescription& item,
-                               const core::stringc& fileName, bool& tooManyKeys) {
+                               const core::stringc& fileName, bool& tooManyKeys,
+                               bool& tooManyDesignations) {
     item.keyCount = 0;
+    item.designations.clear();
     core::stringc nodeName;
     while (nextBlockNode(xml, "item", nodeName)) {
         if (xml->getNodeType() == io::EXN_TEXT) {
@@ -76,6 +98,8 @@ void MapDescriptions::readItem(io::IXMLReader* xml, MapDescription& item,
                                fileName.c_str(), maxDescriptionKeys, key.c_str());
                 tooManyKeys = true;
             }
+        } else if (sameName(nodeName, "designation")) {
+            addDesignation(item, readTextAttribute(xml, L"value"), fileName, tooManyDesignations);
         }
     }
 }

@@ -77,6 +77,7 @@ void buildBodyCatalog() {
         Body body;
         body.object = object;
         body.title = item.title;
+        body.designations = item.designations;
         body.listedPosition = isListed ? listed : 0;
         catalogue.push_back(body);
     }

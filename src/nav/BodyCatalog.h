@@ -13,6 +13,8 @@ class GameObject;
 struct Body {
     GameObject* object = nullptr;
     irr::core::stringc title;
+    // What else Find knows it by ("67P", "C/1995 O1"), from its description item.
+    std::vector<irr::core::stringc> designations;
     // Position in the Camera dialog's lists (from 1); 0 for an item that is not listed there
     // ("Milky Way"), which can be pointed at but not found or flown to.
     irr::s32 listedPosition = 0;

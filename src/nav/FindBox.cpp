@@ -7,6 +7,7 @@
 #include "nav/NavCamera.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
+#include "nav/SkinColourScope.h"
 #include "shell/AppContext.h"
 
 #include <algorithm>
@@ -15,10 +16,11 @@ using namespace irr;
 
 namespace {
 
-constexpr s32 panelWidth = 300;
+// Wide enough for the longest status line in the skin's font.
+constexpr s32 panelWidth = 340;
 constexpr s32 panelTop = 50;
+constexpr s32 listTop = 48;
 constexpr s32 listRows = 8;
-constexpr s32 rowHeight = 15;
 // The panel keeps clear of the banner at the top right (256 wide, 10 from the edge).
 constexpr s32 bannerSpace = 266 + 8;
 
@@ -34,36 +36,105 @@ gui::IGUIElement* panel() {
 
 template <typename T> T* part(s32 id) {
     gui::IGUIElement* box = panel();
-    return box ? static_cast<T*>(box->getElementFromId(id, false)) : nullptr;
+    return box ? static_cast<T*>(box->getElementFromId(id, true)) : nullptr;
 }
 
-void setStatus(const wchar_t* text) {
+// The height of a row of the list: the engine's list makes it the font's height and 4.
+s32 rowHeight() {
+    gui::IGUIFont* font = appContext.guienv->getSkin()->getFont();
+    return font ? static_cast<s32>(font->getDimension(L"A").Height) + 4 : 15;
+}
+
+// The text as it fits the status line: cut short with "..." where the line ends (a long query
+// echoed back), never in the middle of a glyph.
+core::stringw fitted(gui::IGUIStaticText* status, core::stringw text) {
+    gui::IGUIFont* font = status->getActiveFont();
+    const u32 width = static_cast<u32>(status->getRelativePosition().getWidth());
+    if (!font || font->getDimension(text.c_str()).Width <= width)
+        return text;
+    while (!text.empty() && font->getDimension((text + L"...").c_str()).Width > width)
+        text = text.subString(0, text.size() - 1);
+    return text + L"...";
+}
+
+void setStatus(const core::stringw& text) {
     if (gui::IGUIStaticText* status = part<gui::IGUIStaticText>(idFindStatus))
-        status->setText(text);
+        status->setText(fitted(status, text).c_str());
 }
 
 core::rect<s32> panelArea() {
     const s32 width = static_cast<s32>(appContext.driver->getScreenSize().Width);
     const s32 left =
         std::max(6, std::min(width / 2 - panelWidth / 2, width - bannerSpace - panelWidth));
-    return core::rect<s32>(left, panelTop, left + panelWidth, panelTop + 54 + listRows * rowHeight);
+    return core::rect<s32>(left, panelTop, left + panelWidth,
+                           panelTop + listTop + 6 + listRows * rowHeight() + 4);
 }
 
-// The list is as tall as its names, up to listRows of them, and the panel ends below it.
+// The list (in its colour frame) is as tall as its names, up to listRows of them, and the panel
+// ends below it.
 void fitListToResults(gui::IGUIListBox* list) {
     const s32 rows = std::clamp(static_cast<s32>(results.size()), 1, listRows);
-    core::rect<s32> area = list->getRelativePosition();
-    area.LowerRightCorner.Y = area.UpperLeftCorner.Y + rows * rowHeight + 4;
-    list->setRelativePosition(area);
-    gui::IGUIElement* box = list->getParent();
-    core::rect<s32> frame = box->getRelativePosition();
-    frame.LowerRightCorner.Y = frame.UpperLeftCorner.Y + area.LowerRightCorner.Y + 6;
-    box->setRelativePosition(frame);
+    const s32 height = rows * rowHeight() + 4;
+    gui::IGUIElement* frame = list->getParent();
+    core::rect<s32> area = frame->getRelativePosition();
+    area.LowerRightCorner.Y = area.UpperLeftCorner.Y + height;
+    frame->setRelativePosition(area);
+    list->setRelativePosition(core::rect<s32>(0, 0, area.getWidth(), height));
+    gui::IGUIElement* box = frame->getParent();
+    core::rect<s32> panelFrame = box->getRelativePosition();
+    panelFrame.LowerRightCorner.Y = panelFrame.UpperLeftCorner.Y + area.LowerRightCorner.Y + 6;
+    box->setRelativePosition(panelFrame);
 }
 
 void showChoice() {
-    if (gui::IGUIListBox* list = part<gui::IGUIListBox>(idFindList))
+    if (gui::IGUIListBox* list = part<gui::IGUIListBox>(idFindList)) {
+        // With no row chosen the engine's list scrolls to its end; it is to stay at the top.
+        list->setAutoScrollEnabled(choice >= 0);
         list->setSelected(choice);
+    }
+}
+
+// The list reads as a list: the chosen row lit on a calm dark ground. The skin's own colours,
+// made for the buttons, give a bright blue ground and a darker chosen row.
+void addList(gui::IGUIElement* box, s32 right) {
+    gui::IGUIEnvironment* guienv = appContext.guienv;
+    const core::rect<s32> area(6, listTop, right, listTop + listRows * rowHeight() + 4);
+    SkinColourScope* frame = new SkinColourScope(guienv, box, area);
+    frame->setColour(gui::EGDC_3D_HIGH_LIGHT, video::SColor(235, 12, 22, 38));
+    frame->setColour(gui::EGDC_HIGH_LIGHT, video::SColor(255, 45, 115, 215));
+    frame->setColour(gui::EGDC_HIGH_LIGHT_TEXT, video::SColor(255, 255, 255, 255));
+    guienv->addListBox(core::rect<s32>(0, 0, area.getWidth(), area.getHeight()), frame, idFindList,
+                       true);
+    frame->drop();
+}
+
+core::stringw countText(size_t count) {
+    return core::stringw(static_cast<s32>(count)) +
+           (count == 1 ? L" body matches" : L" bodies match");
+}
+
+// The bodies Find lists (those of the Camera dialog's lists) and their names.
+void collectFindable(std::vector<int>& findable, std::vector<FindNames>& names) {
+    for (int i = 0; i < static_cast<int>(bodies().size()); ++i) {
+        if (bodies()[i].listedPosition > 0) {
+            findable.push_back(i);
+            names.push_back({bodies()[i].title, bodies()[i].designations});
+        }
+    }
+}
+
+// `nearMiss`: the best match is only a typo away, so the status asks rather than counts.
+void showStatus(const core::stringw& query, bool nearMiss) {
+    if (blankQuery(query))
+        setStatus(L"Type a name: Up and Down choose, Enter flies there");
+    else if (results.empty() && query.size() >= findFieldMaxChars)
+        setStatus(L"Names are at most 24 characters long");
+    else if (results.empty())
+        setStatus(core::stringw(L"No body matches \"") + query + L"\"");
+    else if (nearMiss)
+        setStatus(core::stringw(L"Did you mean ") + widenText(bodies()[results[0]].title) + L"?");
+    else
+        setStatus(countText(results.size()));
 }
 
 void refresh() {
@@ -72,34 +143,22 @@ void refresh() {
     if (!field || !list)
         return;
     std::vector<int> findable;
-    std::vector<core::stringc> titles;
-    for (int i = 0; i < static_cast<int>(bodies().size()); ++i) {
-        if (bodies()[i].listedPosition > 0) {
-            findable.push_back(i);
-            titles.push_back(bodies()[i].title);
-        }
-    }
+    std::vector<FindNames> names;
+    collectFindable(findable, names);
     const core::stringw query = field->getText();
+    const std::vector<int> ranked = rankTitles(query, names);
     results.clear();
-    for (int ranked : rankTitles(query, titles))
-        results.push_back(findable[ranked]);
     list->clear();
-    for (int body : results)
-        list->addItem(widenText(bodies()[body].title).c_str());
+    for (int index : ranked) {
+        results.push_back(findable[index]);
+        list->addItem(widenText(names[index].title).c_str());
+    }
     fitListToResults(list);
-    const bool typed = !blankQuery(query);
-    choice = typed && !results.empty() ? 0 : -1;
+    // The best match is chosen at once, so that Enter flies there.
+    choice = !blankQuery(query) && !results.empty() ? 0 : -1;
     showChoice();
-    if (!typed)
-        setStatus(L"Type a name: Up and Down choose, Enter flies there");
-    else if (results.empty() && query.size() >= findFieldMaxChars)
-        setStatus(L"Names are at most 24 characters long");
-    else if (results.empty())
-        setStatus((core::stringw(L"No body matches \"") + query + L"\"").c_str());
-    else
-        setStatus((core::stringw(static_cast<s32>(results.size())) +
-                   (results.size() == 1 ? L" body matches" : L" bodies match"))
-                      .c_str());
+    showStatus(query,
+               !ranked.empty() && matchTitle(query, names[ranked[0]]) >= TitleMatch::oneTypo);
 }
 
 void goToChoice() {
@@ -137,8 +196,7 @@ void openFindBox() {
     field->setOverrideColor(video::SColor(255, 0, 0, 0));
     guienv->addStaticText(L"", core::rect<s32>(8, 31, inner, 47), false, false, box, idFindStatus,
                           false);
-    guienv->addListBox(core::rect<s32>(6, 48, inner, 48 + listRows * rowHeight), box, idFindList,
-                       true);
+    addList(box, inner);
     guienv->setFocus(field);
     refresh();
 }

@@ -101,12 +101,19 @@ NavAnswer onMouse(const SEvent::SMouseInput& mouse, GameObject*& clicked) {
     }
 }
 
+// An element of Find's panel, at any depth: the list sits in a frame of its own.
+bool inFindPanel(const gui::IGUIElement* element) {
+    for (const gui::IGUIElement* up = element ? element->getParent() : nullptr; up;
+         up = up->getParent())
+        if (up->getID() == idFindPanel)
+            return true;
+    return false;
+}
+
 } // namespace
 
 NavAnswer handleNavigationGui(const SEvent& event) {
-    gui::IGUIElement* caller = event.GUIEvent.Caller;
-    gui::IGUIElement* parent = caller ? caller->getParent() : nullptr;
-    if (!parent || parent->getID() != idFindPanel)
+    if (!inFindPanel(event.GUIEvent.Caller))
         return NavAnswer::notMine;
     handleFindEvent(event);
     // A consumed focus event would veto the focus change.

@@ -105,4 +105,25 @@ TEST_F(MapDescriptionsTest, ExcessItemsAndKeysAreIgnoredWithOneLineEach) {
     }
 }
 
+TEST_F(MapDescriptionsTest, DesignationsAreKeptInOrderUpToFour) {
+    std::string xml = "<descriptions><item><title value=\"Eris\"/>";
+    for (const char* designation : {"136199", "2003 UB313", "a", "b", "c", "d"})
+        xml += std::string("<designation value=\"") + designation + "\"/>";
+    xml += "<key value=\"Eris\"/>A dwarf planet.</item>"
+           "<item><title value=\"Sun\"/><key value=\"Sun\"/>A star.</item></descriptions>";
+    std::string path = makeScratchDir("descriptions") + "/designations.xml";
+    writeTextFile(path, xml);
+    EXPECT_EQ("ERROR: description file " + path +
+                  " has an item with more than 4 designations; \"c\" and the further ones are "
+                  "ignored!\n",
+              errorLines(load(path)));
+    ASSERT_EQ(2, table->count);
+    EXPECT_EQ(table->items[0].designations,
+              (std::vector<core::stringc>{"136199", "2003 UB313", "a", "b"}));
+    EXPECT_EQ(core::stringc("A dwarf planet."), table->items[0].text);
+    EXPECT_TRUE(table->items[1].designations.empty());
+    load(testDataPath("map/descriptions.xml"));
+    EXPECT_TRUE(table->items[0].designations.empty()); // a reload starts afresh
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // Find in the running viewer: opening, narrowing as one types, choosing, going there, and bad
-// input.
+// input; then on the shipped bodies: typos, designations, the list's scrolling and the hint.
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
@@ -13,6 +13,8 @@
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace irr;
 
@@ -37,6 +39,13 @@ std::vector<std::string> resultTitles() {
     for (int body : findResults())
         titles.push_back(bodies()[body].title.c_str());
     return titles;
+}
+
+gui::IGUIScrollBar* scrollBarOf(gui::IGUIElement* list) {
+    for (gui::IGUIElement* child : list->getChildren())
+        if (child->getType() == gui::EGUIET_SCROLL_BAR)
+            return static_cast<gui::IGUIScrollBar*>(child);
+    return nullptr;
 }
 
 } // namespace
@@ -133,4 +142,87 @@ TEST_F(NavTest, KeysTypedIntoFindRunNoCommands) {
     EXPECT_FALSE(cameraRig.mouseLook);
     EXPECT_EQ(nav.mode, CameraMode::free);
     EXPECT_TRUE(nav.hint.empty());
+}
+
+TEST_F(NavTest, ATypoFindsTheBodyAndFindAsksAboutIt) {
+    postTyped(L'/');
+    typeText(L"eatrh");
+    EXPECT_EQ(resultTitles(), (std::vector<std::string>{"Earth"}));
+    EXPECT_EQ(findChoice(), 0);
+    EXPECT_EQ(status(), L"Did you mean Earth?");
+    pressKey(KEY_RETURN);
+    EXPECT_EQ(nav.selected, bodyIndex("Earth"));
+    postTyped(L'/');
+    typeText(L"1p"); // the designation of the fixture's Moon item
+    EXPECT_EQ(resultTitles(), (std::vector<std::string>{"help"}));
+    EXPECT_EQ(status(), L"1 body matches");
+}
+
+// The viewer started in the built run-time folder, with every shipped body and the skin's font.
+class FindOnContentTest : public NavTest {
+  protected:
+    void beforeBuild() override { ASSERT_EQ(chdir(ORBIVANE_BINARY_DIR "/runtime"), 0); }
+
+    std::string bestMatchFor(const wchar_t* query) {
+        postTyped(L'/');
+        typeText(query);
+        const std::string best = findResults().empty() ? "" : resultTitles().front();
+        EXPECT_EQ(findChoice(), findResults().empty() ? -1 : 0) << best;
+        pressKey(KEY_ESCAPE);
+        return best;
+    }
+};
+
+TEST_F(FindOnContentTest, TyposHyphensAndDesignationsFindTheirBodyFirst) {
+    const struct {
+        const wchar_t* query;
+        const char* best;
+    } cases[] = {
+        {L"jupitr", "Jupiter"},
+        {L"hale bopp", "Hale-Bopp"},
+        {L"67p", "Churyumov-Gerasimenko"},
+        {L"67P/Churyumov-Gerasimenko", "Churyumov-Gerasimenko"}, // cut at 24 characters
+        {L"1P", "Halley"},
+        {L"2p", "Encke"},
+        {L"109P/Swift-Tuttle", "Swift-Tuttle"},
+        {L"C/1995 O1", "Hale-Bopp"},
+        {L"(1) Ceres", "Ceres"},
+        {L"1 ceres", "Ceres"},
+        {L"4", "Vesta"},
+        {L"2003 UB313", "Eris"},
+        {L"sat", "Saturn"},
+        {L"io", "Io"},
+        {L"titan", "Titan"},
+        {L"ganymde", "Ganymede"},
+        {L"xyz", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bestMatchFor(c.query), c.best) << core::stringc(c.query).c_str();
+        EXPECT_FALSE(findBoxOpen());
+    }
+}
+
+TEST_F(FindOnContentTest, TheListOpensAtTheTopAndTheHintFits) {
+    postTyped(L'/');
+    gui::IGUIListBox* list = static_cast<gui::IGUIListBox*>(findPart(idFindList));
+    gui::IGUIScrollBar* scroll = scrollBarOf(list);
+    ASSERT_TRUE(scroll);
+    EXPECT_GT(list->getItemCount(), 40u);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->getPos(), 0);
+    EXPECT_EQ(list->getSelected(), -1); // nothing typed, nothing chosen
+    gui::IGUIStaticText* hint = static_cast<gui::IGUIStaticText*>(findPart(idFindStatus));
+    EXPECT_EQ(status(), L"Type a name: Up and Down choose, Enter flies there");
+    EXPECT_LE(hint->getActiveFont()->getDimension(hint->getText()).Width,
+              static_cast<u32>(hint->getRelativePosition().getWidth()));
+    typeText(L"a");
+    EXPECT_EQ(list->getSelected(), 0);
+    EXPECT_EQ(scroll->getPos(), 0);
+    for (int i = 0; i < 12; ++i)
+        pressKey(KEY_DOWN);
+    EXPECT_EQ(list->getSelected(), 12);
+    EXPECT_GT(scroll->getPos(), 0); // the chosen row kept in sight
+    typeText(L"t");
+    EXPECT_EQ(list->getSelected(), 0);
+    EXPECT_EQ(scroll->getPos(), 0);
 }

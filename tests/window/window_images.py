@@ -21,6 +21,11 @@
       Succeeds when a bright coma covers the middle of a mostly dark window and a lit streak, the tail,
       runs from it at least 150 pixels outwards; prints the streak's direction (degrees,
       counter-clockwise from the right) and length.
+  window_images.py list-rows PICTURE LEFT TOP RIGHT ROW_HEIGHT ROWS LIT
+      Succeeds when the list whose first row begins at (LEFT, TOP + 1) reads right: of its ROWS rows
+      the one numbered LIT (from 0; "none" for no row) is lit, the others lie on a dark ground.
+  window_images.py same-rows BEFORE.png AFTER.png LEFT TOP RIGHT ROW_HEIGHT FROM ROWS
+      Succeeds when the list's rows FROM to ROWS - 1 are the same in both pictures.
 """
 import sys
 
@@ -160,6 +165,35 @@ def comet_tail(path):
     print(best[1], best[0])
 
 
+LIT_ROW = 80  # the median brightness of a lit row's ground, at least
+DARK_ROW = 60  # and of the others, at most
+
+
+def row_band(image, left, top, right, row_height, row):
+    """A row of a list without its edges, where the ground shows between the letters."""
+    y = top + 1 + row * row_height
+    return image.convert("L").crop((left + 3, y + 2, right - 20, y + row_height - 2))
+
+
+def list_rows(path, left, top, right, row_height, rows, lit):
+    image = Image.open(path)
+    for row in range(rows):
+        median = ImageStat.Stat(row_band(image, left, top, right, row_height, row)).median[0]
+        if row == lit and median < LIT_ROW:
+            sys.exit("row %d should be lit: its ground is %d bright" % (row, median))
+        if row != lit and median > DARK_ROW:
+            sys.exit("row %d should lie on a dark ground: it is %d bright" % (row, median))
+
+
+def same_rows(before_path, after_path, left, top, right, row_height, first, rows):
+    before, after = Image.open(before_path), Image.open(after_path)
+    for row in range(first, rows):
+        a = row_band(before, left, top, right, row_height, row)
+        b = row_band(after, left, top, right, row_height, row)
+        if ImageStat.Stat(ImageChops.difference(a, b)).mean[0] > 3:
+            sys.exit("row %d changed" % row)
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -178,5 +212,10 @@ if __name__ == "__main__":
         larger_body(sys.argv[2], sys.argv[3])
     elif command == "comet-tail":
         comet_tail(sys.argv[2])
+    elif command == "list-rows":
+        lit = -1 if sys.argv[8] == "none" else int(sys.argv[8])
+        list_rows(sys.argv[2], *(int(v) for v in sys.argv[3:8]), lit)
+    elif command == "same-rows":
+        same_rows(sys.argv[2], sys.argv[3], *(int(v) for v in sys.argv[4:10]))
     else:
         sys.exit(__doc__)
