@@ -160,7 +160,8 @@ TEST_F(LabelsOnContentTest, FollowingAPlanetShowsItsMoonsClearOfIt) {
 // labels they are back, where their carriers took them while they were hidden.
 TEST_F(LabelsOnContentTest, BodiesUnderAPixelAreLeftOutOfTheSceneDrawingOnly) {
     goHome();
-    labelsAfter(100);
+    // The whole flight home, wherever an earlier test left the camera.
+    labelsAfter(static_cast<u32>(nav.plan.duration * 1000.0) + 100);
     const std::vector<BodyDisc> discs = bodyDiscs(currentView(), -1);
     const double day = simulationClock().jdUt();
     simulationClock().setJdUt(day + 1.0); // the carriers move while their bodies are hidden
