@@ -19,6 +19,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/UserFolders.h"
 #include "shell/WindowSize.h"
+#include "viewer/MessageBox.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
@@ -91,6 +92,9 @@ bool startApplication(AppContext& context) {
     beginLoadingHeap();
     buildViewer();
     endLoadingHeap();
+    // Without its data the window is empty but for the buttons: it says why, not only the log.
+    if (!missingDataFolder().empty())
+        showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());
     // A window like other windows: it can be resized and maximised, the interface follows.
     anchorInterface();
     if (!context.fullscreen)

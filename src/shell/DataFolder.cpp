@@ -6,6 +6,7 @@
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #ifndef ORBIVANE_DATA_FROM_BIN
 #define ORBIVANE_DATA_FROM_BIN "../share/orbivane"
@@ -31,11 +32,25 @@ std::string installedDataFolder(const std::string& executablePath) {
     return parentFolder(executablePath) + "/" + ORBIVANE_DATA_FROM_BIN;
 }
 
+std::string buildTreeDataFolder(const std::string& executablePath) {
+    return executablePath.empty() ? "" : parentFolder(executablePath) + "/runtime";
+}
+
+std::vector<std::string> dataFolderCandidates(const std::string& workingFolder,
+                                              const std::string& executablePath) {
+    std::vector<std::string> folders{workingFolder};
+    for (const std::string& folder :
+         {buildTreeDataFolder(executablePath), installedDataFolder(executablePath)})
+        if (!folder.empty())
+            folders.push_back(folder);
+    return folders;
+}
+
 std::string findDataFolder(const std::string& workingFolder, const std::string& executablePath) {
-    if (isDataFolder(workingFolder))
-        return workingFolder;
-    std::string installed = installedDataFolder(executablePath);
-    return isDataFolder(installed) ? installed : "";
+    for (const std::string& folder : dataFolderCandidates(workingFolder, executablePath))
+        if (isDataFolder(folder))
+            return folder;
+    return "";
 }
 
 std::string currentExecutablePath() {

@@ -30,6 +30,8 @@ std::string workingFolder() {
     return getcwd(cwd, sizeof(cwd)) ? cwd : ".";
 }
 
+std::string dataFolderProblem;
+
 } // namespace
 
 bool checkLaunchPaths(CommandLine& line) {
@@ -54,14 +56,28 @@ bool checkLaunchPaths(CommandLine& line) {
     return true;
 }
 
+const std::string& missingDataFolder() {
+    return dataFolderProblem;
+}
+
 void chooseFolders(const CommandLine& line) {
+    dataFolderProblem.clear();
     std::string data = line.dataFolder;
     if (data.empty())
         data = findDataFolder(workingFolder(), currentExecutablePath());
     if (data.empty()) {
-        logMessage("ERROR: No data folder: neither the working folder nor \"%s\" holds data.dat "
-                   "and maps/.",
-                   installedDataFolder(currentExecutablePath()).c_str());
+        std::string tried, listed;
+        for (const std::string& folder :
+             dataFolderCandidates(workingFolder(), currentExecutablePath())) {
+            tried += (tried.empty() ? "\"" : ", \"") + folder + "\"";
+            listed += "\n" + folder;
+        }
+        logMessage("ERROR: No data folder: none of %s holds data.dat and maps/; --data DIR names "
+                   "the folder that does.",
+                   tried.c_str());
+        dataFolderProblem = "No data folder was found: none of these holds data.dat and maps/:\n" +
+                            listed +
+                            "\n\nStart Orbivane with --data DIR to name the folder that does.";
     } else if (chdir(data.c_str()) != 0) {
         logMessage("ERROR: Cannot enter the data folder \"%s\": %s", data.c_str(), strerror(errno));
     } else {

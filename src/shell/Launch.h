@@ -12,3 +12,6 @@ bool checkLaunchPaths(CommandLine& line);
 // settings files and the screenshot folder for this user. A missing data folder is logged and the
 // run goes on in the working folder, which then supplies whatever it has.
 void chooseFolders(const CommandLine& line);
+
+// Why no data folder was found (naming the folders tried and --data), or empty when one was.
+const std::string& missingDataFolder();

@@ -52,7 +52,7 @@ TEST(UserFolders, MakeFoldersCreatesParentsAndRefusesAFileInTheWay) {
     EXPECT_EQ("\"" + dir + "/file\" is not a folder", why);
 }
 
-TEST(DataFolder, WorkingFolderFirstThenTheInstalledOne) {
+TEST(DataFolder, WorkingFolderFirstThenABuildTreesThenTheInstalledOne) {
     std::string root = makeScratchDir("data_folder");
     std::string work = root + "/work", prefix = root + "/usr";
     for (const std::string& dir : {work, prefix, prefix + "/bin", prefix + "/share",
@@ -67,6 +67,13 @@ TEST(DataFolder, WorkingFolderFirstThenTheInstalledOne) {
     EXPECT_EQ(prefix + "/bin/../share/orbivane", findDataFolder(work, program));
     writeTextFile(work + "/data.dat", "");
     EXPECT_EQ(work, findDataFolder(work, program));
+    // A build tree's run-time folder beside the program comes before the installed one.
+    const std::string build = root + "/build";
+    for (const std::string& dir : {build, build + "/runtime", build + "/runtime/maps"})
+        mkdir(dir.c_str(), 0755);
+    writeTextFile(build + "/runtime/data.dat", "");
+    EXPECT_EQ(build + "/runtime", findDataFolder(root + "/elsewhere", build + "/orbivane"));
+    EXPECT_EQ(work, findDataFolder(work, build + "/orbivane"));
 }
 
 } // namespace

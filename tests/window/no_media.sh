@@ -13,15 +13,21 @@ source "$root/tests/window/window-helpers.bash"
 work="$build/scratch/window_no_media"
 rm -rf "$work" && mkdir -p "$work/empty"
 private_home
+program_away_from_its_data
 start_viewer --in "$work/empty"
 import -window "$window" "$work/window.png"
 colours=$(convert "$work/window.png" -format %k info:)
 [ "$colours" -gt 8 ] || fail "the window shows no interface ($colours colours)"
+# The window says why it is empty: a box naming --data, which Escape closes first.
+xdotool key Escape
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program: no box named the missing data"
 xdotool key Escape
 expect_exit_zero
 
 for line in \
-    'ERROR: No data folder' \
+    'ERROR: No data folder: none of "'"$work"'/empty", ' \
+    '; --data DIR names the folder that does.' \
     'Settings: none saved yet' \
     'ERROR: Media archive "data.dat" could not be opened' \
     'ERROR: Map file maps/sun.xml could not be opened!' \

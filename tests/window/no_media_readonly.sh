@@ -24,6 +24,7 @@ if ! unshare -m true 2>/dev/null; then
     echo "SKIP: no private mount namespace for a read-only folder here"
     exit 0
 fi
+program_away_from_its_data
 start_viewer --in "$work/folder" --read-only
 
 shot() { import -window "$window" "$work/$1"; }
@@ -35,6 +36,8 @@ close_box() {
     click $close
 }
 
+xdotool key Escape # the box that names the missing data folder
+sleep 0.5
 shot main.png
 click 298 13 # Screenshot
 close_box Screenshot

@@ -13,6 +13,7 @@ rm -rf "$work" && mkdir -p "$work"
 # A fresh home: the settings file of the folder applies, not a user's own.
 private_home
 # No media: the folder holds nothing but the settings.
+program_away_from_its_data
 start_viewer --in "$work" --settings 'drivertype direct3d9\r\nwidth 640\r\nheight 480\r\n'
 geometry=$(xdotool getwindowgeometry "$window")
 "$root/scripts/close-window.py" "$window"

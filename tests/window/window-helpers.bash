@@ -45,6 +45,14 @@ focus_when_ready() {
 # The settings of a 1024 x 768 window on OpenGL, for start_viewer --settings.
 LARGE_WINDOW_SETTINGS='drivertype opengl\r\nwidth 1024\r\nheight 768\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 1\r\nbackgroundrendering 0\r\nscreenshotquality 100\r\n'
 
+# Points $program at a copy of itself in a folder of its own under $work: a program in the build
+# tree finds the run-time folder beside it, and a test of a start without media must not.
+program_away_from_its_data() {
+    mkdir -p "$work/program"
+    cp "$program" "$work/program/orbivane"
+    program="$work/program/orbivane"
+}
+
 # start_viewer [OPTION...] [--] [ARGUMENT...]
 # Starts the test's display, then $program with the ARGUMENTs in the working folder, its output in
 # $work/run.log (the program line-buffers it, so the log shows start-up as it happens; --verbose,
