@@ -21,6 +21,11 @@
       Succeeds when a bright coma covers the middle of a mostly dark window and a lit streak, the tail,
       runs from it at least 150 pixels outwards; prints the streak's direction (degrees,
       counter-clockwise from the right) and length.
+  window_images.py rings-in-front FULL.png NORINGS.png EMPTY.png NOGLOBE.png
+      Four pictures of one view of a ringed planet: as it is, without the rings, without the rings
+      and the globe, and with the rings but no globe. Succeeds when, over the globe, some of the
+      pixels the rings cover are drawn with the rings (the near arc in front) and some are not
+      (the far arc behind); prints both counts.
 """
 import sys
 
@@ -160,6 +165,23 @@ def comet_tail(path):
     print(best[1], best[0])
 
 
+def rings_in_front(full_path, norings_path, empty_path, noglobe_path):
+    def differs(a, b, level):
+        diff = ImageChops.difference(Image.open(a).convert("RGB"), Image.open(b).convert("RGB"))
+        return [value > level for value in diff.convert("L").getdata()]
+
+    globe = differs(norings_path, empty_path, 30)
+    rings = differs(noglobe_path, empty_path, 30)
+    drawn = differs(full_path, norings_path, 20)
+    kept = differs(full_path, norings_path, 6)
+    over = [g and r for g, r in zip(globe, rings)]
+    front = sum(1 for o, d in zip(over, drawn) if o and d)
+    behind = sum(1 for o, k in zip(over, kept) if o and not k)
+    print("rings over the globe: %d pixels in front, %d behind" % (front, behind))
+    if front < 150 or behind < 150:
+        sys.exit("the rings are drawn wholly in front of the globe or wholly behind it")
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -178,5 +200,7 @@ if __name__ == "__main__":
         larger_body(sys.argv[2], sys.argv[3])
     elif command == "comet-tail":
         comet_tail(sys.argv[2])
+    elif command == "rings-in-front":
+        rings_in_front(*sys.argv[2:6])
     else:
         sys.exit(__doc__)
