@@ -47,7 +47,7 @@ void showInsideBackdrop(bool shown) {
         nodes[i]->setVisible(shown);
     if (shown)
         restoreClearing();
-    else
+    else if (nodes.size() > 0) // a scene without a sky keeps its own clearing
         clearToBlack();
 }
 

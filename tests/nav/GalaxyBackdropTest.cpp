@@ -35,3 +35,18 @@ TEST(GalaxyBackdrop, SkyHiddenFromOutsideTheGalaxyAndBackWithItsClearing) {
     EXPECT_EQ(appContext.clearColor, insideColour);
     resetCameraRig();
 }
+
+TEST(GalaxyBackdrop, SceneWithoutSkyKeepsItsClearing) {
+    TestEngine engine;
+    resetCameraRig();
+    const bool clearing = appContext.clearBackBuffer;
+    const video::SColor colour = appContext.clearColor;
+    cameraRig.viewerCamera = appContext.smgr->addCameraSceneNode();
+    cameraRig.galaxyCamera = appContext.smgr->addCameraSceneNode();
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        toggleGalaxyView();
+        EXPECT_EQ(appContext.clearBackBuffer, clearing) << toggle;
+        EXPECT_EQ(appContext.clearColor, colour) << toggle;
+    }
+    resetCameraRig();
+}
