@@ -4,9 +4,10 @@
 # of the ring plane, in real windows (Xvfb, OpenGL, 1024x768). Each view is pictured four times,
 # from maps/saturn.xml edited in the working folder: as it is, without the rings, without the rings
 # and the globe, and with the rings but without the globe. Their differences give where the globe,
-# where the rings would be, and where the rings are drawn; over the globe some ring pixels must be
-# drawn (the near arc) and some not (the far arc). The globe is drawn unlit in all four, so that its
-# night side still stands out from the sky. Arguments: PROGRAM BUILD_DIR.
+# where the rings would be, and where the rings are drawn; over the globe a good share of the ring
+# pixels must be drawn (the near arc) and a good share not (the far arc): rings drawn over the
+# whole globe, under it, or from one side only fail. The globe is drawn unlit in all four, so that
+# its night side still stands out from the sky. Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
 program="$1"
 build="$2"

@@ -23,9 +23,9 @@
       counter-clockwise from the right) and length.
   window_images.py rings-in-front FULL.png NORINGS.png EMPTY.png NOGLOBE.png
       Four pictures of one view of a ringed planet: as it is, without the rings, without the rings
-      and the globe, and with the rings but no globe. Succeeds when, over the globe, some of the
-      pixels the rings cover are drawn with the rings (the near arc in front) and some are not
-      (the far arc behind); prints both counts.
+      and the globe, and with the rings but no globe. Succeeds when, of the pixels the rings cover
+      over the globe's disc, at least a fifth are drawn with the rings (the near arc in front)
+      and at least a fifth are not (the far arc behind); prints the counts.
 """
 import sys
 
@@ -165,22 +165,43 @@ def comet_tail(path):
     print(best[1], best[0])
 
 
+def longest_run(flags):
+    best = run = 0
+    for flag in flags:
+        run = run + 1 if flag else 0
+        best = max(best, run)
+    return best
+
+
 def rings_in_front(full_path, norings_path, empty_path, noglobe_path):
     def differs(a, b, level):
         diff = ImageChops.difference(Image.open(a).convert("RGB"), Image.open(b).convert("RGB"))
         return [value > level for value in diff.convert("L").getdata()]
 
+    width, height = Image.open(full_path).size
     globe = differs(norings_path, empty_path, 30)
+    # The star clouds differ from run to run: the globe is the span of rows and columns it
+    # crosses in one piece, and only the disc inside it (short of its outline) is looked at.
+    rows = [y for y in range(height) if longest_run(globe[y * width:(y + 1) * width]) >= 20]
+    columns = [x for x in range(width) if longest_run(globe[x::width]) >= 20]
+    if not rows or not columns:
+        sys.exit("no globe in the picture")
+    cx, cy = (columns[0] + columns[-1]) / 2, (rows[0] + rows[-1]) / 2
+    radius = (columns[-1] - columns[0]) / 2 - 4
     rings = differs(noglobe_path, empty_path, 30)
     drawn = differs(full_path, norings_path, 20)
     kept = differs(full_path, norings_path, 6)
-    over = [g and r for g, r in zip(globe, rings)]
-    front = sum(1 for o, d in zip(over, drawn) if o and d)
-    behind = sum(1 for o, k in zip(over, kept) if o and not k)
-    print("rings over the globe: %d pixels in front, %d behind" % (front, behind))
-    if front < 150 or behind < 150:
+    over = front = behind = 0
+    for i, ring in enumerate(rings):
+        x, y = i % width, i // width
+        if ring and (x - cx) ** 2 + (y - cy) ** 2 < radius ** 2:
+            over += 1
+            front += drawn[i]
+            behind += not kept[i]
+    print("rings over the globe: %d pixels, %d in front, %d behind" % (over, front, behind))
+    # Seen 8 degrees out of the ring plane, the near and the far arc each cover about half.
+    if front < over // 5 or behind < over // 5 or over < 300:
         sys.exit("the rings are drawn wholly in front of the globe or wholly behind it")
-
 
 if __name__ == "__main__":
     command = sys.argv[1]
