@@ -2,6 +2,7 @@
 #include "nav/CameraRig.h"
 
 #include "nav/CameraAnimator.h"
+#include "nav/GalaxyBackdrop.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "shell/AppContext.h"
@@ -70,6 +71,7 @@ void createRigCameras() {
 
 void resetCameraRig() {
     cameraRig = CameraRig();
+    forgetInsideBackdrop();
 }
 
 void toggleMouseLook() {
@@ -92,6 +94,9 @@ void toggleGalaxyView() {
     cameraRig.heldMoves = 0;
     appContext.smgr->setActiveCamera(cameraRig.galaxyView ? cameraRig.galaxyCamera
                                                           : cameraRig.viewerCamera);
+    // The sky box is drawn round whichever camera is active: from outside the galaxy it would
+    // still show the Milky Way as seen from within.
+    showInsideBackdrop(!cameraRig.galaxyView);
 }
 
 void setCameraSpeed(int step) {

@@ -48,7 +48,8 @@ void toggleMouseLook();
 // Leaves mouse look when it is on (a dialog or the Find field needs the mouse).
 void leaveMouseLook();
 
-// Galaxy: switches between the galaxy camera and the viewer camera.
+// Galaxy: switches between the galaxy camera and the viewer camera, hiding the inside view's sky
+// while the galaxy is seen from outside.
 void toggleGalaxyView();
 
 // Z, X, C: the camera speed step (0 to 2); other steps are ignored.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -183,4 +184,30 @@ TEST_F(ContentTest, InterfaceImagesLoad) {
     };
     for (const char* file : images)
         EXPECT_NE(appContext.driver->getTexture(file), nullptr) << file;
+}
+
+TEST_F(ContentTest, RingsLieInTheirGlobesEquatorAndAreDrawnOverItFromBothSides) {
+    animateTo(2458042.5); // 2017-10-16
+    const struct {
+        const char* globe;
+        const char* rings;
+    } cases[] = {{"Saturn", "Saturn_Rings"}, {"Uranus", "Uranus_Rings"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(node(c.rings), nullptr) << c.rings;
+        const video::SMaterial& rings = node(c.rings)->getMaterial(0);
+        // Transparent: queued after every solid globe, so the near arc is tested against the
+        // globe's depth and drawn over it; both faces, unlit: the same from either side.
+        EXPECT_TRUE(rings.isTransparent()) << c.rings;
+        EXPECT_FALSE(rings.BackfaceCulling) << c.rings;
+        EXPECT_FALSE(rings.FrontfaceCulling) << c.rings;
+        EXPECT_FALSE(rings.Lighting) << c.rings;
+        EXPECT_NE(rings.ZBuffer, video::ECFN_NEVER) << c.rings;
+        EXPECT_FALSE(node(c.globe)->getMaterial(0).isTransparent()) << c.globe;
+        // Centred on the globe, flat in its equator: the rings' mesh lies in its local XZ plane,
+        // the globe's north is its local -Y.
+        EXPECT_LT(position(c.rings).getDistanceFrom(position(c.globe)), 1e-3f) << c.rings;
+        const f32 along = direction(c.rings, core::vector3df(0, 1, 0))
+                              .dotProduct(direction(c.globe, core::vector3df(0, -1, 0)));
+        EXPECT_GT(std::fabs(along), 0.9999f) << c.rings;
+    }
 }

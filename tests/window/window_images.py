@@ -26,6 +26,11 @@
       the one numbered LIT (from 0; "none" for no row) is lit, the others lie on a dark ground.
   window_images.py same-rows BEFORE.png AFTER.png LEFT TOP RIGHT ROW_HEIGHT FROM ROWS
       Succeeds when the list's rows FROM to ROWS - 1 are the same in both pictures.
+  window_images.py rings-in-front FULL.png NORINGS.png EMPTY.png NOGLOBE.png
+      Four pictures of one view of a ringed planet: as it is, without the rings, without the rings
+      and the globe, and with the rings but no globe. Succeeds when, of the pixels the rings cover
+      over the globe's disc, at least a fifth are drawn with the rings (the near arc in front)
+      and at least a fifth are not (the far arc behind); prints the counts.
 """
 import sys
 
@@ -194,6 +199,44 @@ def same_rows(before_path, after_path, left, top, right, row_height, first, rows
             sys.exit("row %d changed" % row)
 
 
+def longest_run(flags):
+    best = run = 0
+    for flag in flags:
+        run = run + 1 if flag else 0
+        best = max(best, run)
+    return best
+
+
+def rings_in_front(full_path, norings_path, empty_path, noglobe_path):
+    def differs(a, b, level):
+        diff = ImageChops.difference(Image.open(a).convert("RGB"), Image.open(b).convert("RGB"))
+        return [value > level for value in diff.convert("L").getdata()]
+
+    width, height = Image.open(full_path).size
+    globe = differs(norings_path, empty_path, 30)
+    # The star clouds differ from run to run: the globe is the span of rows and columns it
+    # crosses in one piece, and only the disc inside it (short of its outline) is looked at.
+    rows = [y for y in range(height) if longest_run(globe[y * width:(y + 1) * width]) >= 20]
+    columns = [x for x in range(width) if longest_run(globe[x::width]) >= 20]
+    if not rows or not columns:
+        sys.exit("no globe in the picture")
+    cx, cy = (columns[0] + columns[-1]) / 2, (rows[0] + rows[-1]) / 2
+    radius = (columns[-1] - columns[0]) / 2 - 4
+    rings = differs(noglobe_path, empty_path, 30)
+    drawn = differs(full_path, norings_path, 20)
+    kept = differs(full_path, norings_path, 6)
+    over = front = behind = 0
+    for i, ring in enumerate(rings):
+        x, y = i % width, i // width
+        if ring and (x - cx) ** 2 + (y - cy) ** 2 < radius ** 2:
+            over += 1
+            front += drawn[i]
+            behind += not kept[i]
+    print("rings over the globe: %d pixels, %d in front, %d behind" % (over, front, behind))
+    # Seen 8 degrees out of the ring plane, the near and the far arc each cover about half.
+    if front < over // 5 or behind < over // 5 or over < 300:
+        sys.exit("the rings are drawn wholly in front of the globe or wholly behind it")
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -217,5 +260,7 @@ if __name__ == "__main__":
         list_rows(sys.argv[2], *(int(v) for v in sys.argv[3:8]), lit)
     elif command == "same-rows":
         same_rows(sys.argv[2], sys.argv[3], *(int(v) for v in sys.argv[4:10]))
+    elif command == "rings-in-front":
+        rings_in_front(*sys.argv[2:6])
     else:
         sys.exit(__doc__)
