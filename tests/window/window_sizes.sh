@@ -24,7 +24,9 @@ done
 stop_xvfb
 
 # No media: the folder holds nothing but the settings.
+program_away_from_its_data
 start_viewer --in "$work" --settings 'width 99999\r\nheight 500\r\n'
+xdotool key Escape # the box that names the missing data folder
 geometry=$(xdotool getwindowgeometry "$window")
 echo "$geometry" | grep -q "1024x500" || fail "the window is not brought down to the display: $geometry"
 grep -q "ERROR: The window size 99999x500 of the settings is larger than the display (1024x768); 1024x500 is used." \
