@@ -2,7 +2,8 @@
 # Close views in a real window (Xvfb, OpenGL, 1024x768): Phobos found and gone to three times,
 # then wheeled in, is still drawn whole and centred (before, the camera ended inside it, the body
 # cut away by the near plane); Jupiter gone to twice is centred and whole; in the home view a drag
-# turns round the Sun, which stays in the middle. The pictures are kept in the scratch folder for a
+# turns round the Sun, which stays in the middle; with labels on, the Sun's tag beside the
+# pointer. The pictures are kept in the scratch folder for a
 # look. Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
 program="$1"
@@ -32,8 +33,8 @@ drag() {
     pointer 700 500
     sleep 0.3
     xdotool mousedown 1
-    for x in 680 650 620 590 560; do
-        pointer "$x" 480
+    for step in 1 2 3 4 5 6; do
+        pointer $((700 - 40 * step)) $((500 - 10 * step))
         sleep 0.05
     done
     xdotool mouseup 1
@@ -70,6 +71,26 @@ drag
 shot home_dragged.png
 images changed home.png home_dragged.png || fail "the drag did not turn the home view"
 images centred-spot home_dragged.png || fail "the drag in the home view did not turn round the Sun"
+
+# Labels on, the pointer on the Sun: its tag beside the pointer is its only label, and the
+# neighbours' labels make room for it (looked at in labels_hover.png).
+xdotool mousemove --window "$window" 213 13 click 1
+pointer 512 384
+sleep 1
+shot labels_hover.png
+# Jupiter, still selected, turned to the left panel: its brackets stop at the panel's edge (looked
+# at in brackets.png).
+pointer 600 600
+sleep 0.3
+xdotool mousedown 1
+for step in 1 2 3 4 5 6; do
+    pointer $((600 + 5 * step)) 600
+    sleep 0.05
+done
+xdotool mouseup 1
+pointer 1000 740
+sleep 0.5
+shot brackets.png
 
 xdotool key Escape
 expect_exit_zero
