@@ -57,12 +57,33 @@ void setCamera(scene::ICameraSceneNode* camera, const Vec3d& position, const Vec
     camera->setTarget(toFloat(target));
 }
 
-std::vector<BodySphere> obstacleSpheres(int excluded) {
-    std::vector<BodySphere> spheres;
+struct ShownSphere {
+    int body;
+    BodySphere sphere;
+};
+
+std::vector<ShownSphere> shownSpheres() {
+    std::vector<ShownSphere> spheres;
     const std::vector<Body>& all = bodies();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
-        if (i != excluded && all[i].listedPosition > 0 && bodyShown(all[i]))
-            spheres.push_back({bodyCentre(all[i]), bodyRadius(all[i])});
+        if (all[i].listedPosition > 0 && bodyShown(all[i]))
+            spheres.push_back({i, {bodyCentre(all[i]), bodyRadius(all[i])}});
+    return spheres;
+}
+
+// While the camera is placed, the bodies stand still: their spheres are measured once a frame.
+const std::vector<ShownSphere>* frameSpheres = nullptr;
+
+std::vector<BodySphere> obstacleSpheres(int excluded) {
+    std::vector<ShownSphere> measured;
+    if (!frameSpheres)
+        measured = shownSpheres();
+    const std::vector<ShownSphere>& all = frameSpheres ? *frameSpheres : measured;
+    std::vector<BodySphere> spheres;
+    spheres.reserve(all.size());
+    for (const ShownSphere& shown : all)
+        if (shown.body != excluded)
+            spheres.push_back(shown.sphere);
     return spheres;
 }
 
@@ -340,6 +361,8 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
     const u32 now = navRealTimeMs();
     const double seconds = std::clamp(static_cast<u32>(now - nav.lastFrameMs) / 1000.0, 0.0, 0.25);
     nav.lastFrameMs = now;
+    const std::vector<ShownSphere> spheres = shownSpheres();
+    frameSpheres = &spheres;
     if (riding()) {
         nav.mode = CameraMode::free;
         placeRiding(camera);
@@ -347,4 +370,5 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
         placeForMode(camera, now, seconds);
     }
     fitNearPlane(camera);
+    frameSpheres = nullptr;
 }
