@@ -57,6 +57,9 @@ class BuiltViewer {
         if (!ok)
             return;
         buildViewer();
+        // The camera stays where the benchmark puts it, rather than following the Sun of the
+        // home view.
+        nav.mode = CameraMode::free;
         appContext.cursorControl->setPosition(core::position2d<s32>(400, 300));
         cameraRig.viewerCamera->setTarget(core::vector3df(0, 0, 0));
     }

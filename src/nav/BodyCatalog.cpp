@@ -7,12 +7,46 @@
 #include "nav/CameraRig.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 using namespace irr;
 
 namespace {
 
 std::vector<Body> catalogue;
+// Farthest vertex from the origin by mesh: meshes never change once loaded, and the radius is
+// asked for every body on every frame.
+std::unordered_map<const scene::IMesh*, f32> meshRadii;
+
+f32 farthestVertex(const scene::IMesh* mesh) {
+    const auto known = meshRadii.find(mesh);
+    if (known != meshRadii.end())
+        return known->second;
+    f32 farthestSQ = 0.0f;
+    for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b) {
+        const scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+        for (u32 v = 0; v < buffer->getVertexCount(); ++v)
+            farthestSQ = std::max(farthestSQ, buffer->getPosition(v).getLengthSQ());
+    }
+    return meshRadii[mesh] = std::sqrt(farthestSQ);
+}
+
+// The mesh a node draws, or null for nodes without one.
+const scene::IMesh* meshOf(scene::ISceneNode* node) {
+    switch (node->getType()) {
+    case scene::ESNT_MESH:
+    case scene::ESNT_SPHERE:
+    case scene::ESNT_CUBE:
+        return static_cast<scene::IMeshSceneNode*>(node)->getMesh();
+    case scene::ESNT_ANIMATED_MESH: {
+        scene::IAnimatedMesh* mesh = static_cast<scene::IAnimatedMeshSceneNode*>(node)->getMesh();
+        return mesh ? mesh->getMesh(0) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
 
 bool isAncestor(const scene::ISceneNode* node, const scene::ISceneNode* of) {
     for (const scene::ISceneNode* up = of ? of->getParent() : nullptr; up; up = up->getParent())
@@ -56,10 +90,11 @@ const std::vector<Body>& bodies() {
 
 void clearBodyCatalog() {
     catalogue.clear();
+    meshRadii.clear();
 }
 
 void buildBodyCatalog() {
-    catalogue.clear();
+    clearBodyCatalog();
     const MapDescriptions* descriptions = loadedDescriptions();
     if (!descriptions)
         return;
@@ -97,8 +132,19 @@ double bodyRadius(const Body& body) {
         const core::dimension2df size = static_cast<scene::IBillboardSceneNode*>(node)->getSize();
         return 0.5 * std::max(size.Width, size.Height) * largestScale;
     }
+    const scene::IMesh* mesh = meshOf(node);
+    if (mesh && mesh->getMeshBufferCount() > 0)
+        return farthestVertex(mesh) * largestScale;
     const core::vector3df extent = node->getBoundingBox().getExtent();
     return 0.5 * std::max(extent.X, std::max(extent.Y, extent.Z)) * largestScale;
+}
+
+double bodyTextureTexels(const Body& body) {
+    scene::ISceneNode* node = body.object->node;
+    if (node->getMaterialCount() == 0)
+        return 0.0;
+    const video::ITexture* texture = node->getMaterial(0).getTexture(0);
+    return texture ? texture->getOriginalSize().Width : 0.0;
 }
 
 bool bodyShown(const Body& body) {

@@ -31,9 +31,13 @@ void buildBodyCatalog();
 void clearBodyCatalog();
 
 // The body's centre (absolute position) and radius in scene units, as drawn now: a billboard's
-// half size, else the largest half extent of its bounding box, times the node's scale.
+// half size, a mesh's farthest vertex from the centre (a shape model is no sphere), else the
+// largest half extent of its bounding box; times the node's largest scale.
 Vec3d bodyCentre(const Body& body);
 double bodyRadius(const Body& body);
+
+// The width in texels of the body's map (its first texture), or 0 without one.
+double bodyTextureTexels(const Body& body);
 
 // True when the body is shown (it and all its parents are visible).
 bool bodyShown(const Body& body);

@@ -28,6 +28,14 @@ struct LabelState {
 
 std::vector<LabelState> labels;
 gui::IGUIFont* labelFont = nullptr;
+// The hovered body whose label is the tag beside the pointer on this frame, or -1.
+int tagBody = -1;
+
+// The tag: the label's text on a dark plate, this far from the pointer's tip.
+constexpr float tagGap = 12.0f;
+constexpr s32 tagPadX = 4, tagPadY = 2;
+const video::SColor tagPlate(170, 10, 20, 40);
+const video::SColor tagText(255, 240, 245, 255);
 
 // Discs larger than this are not kept clear of labels: a body filling the window would leave no
 // room for any.
@@ -88,14 +96,32 @@ LabelRequest requestFor(int body, const BodyDisc& disc) {
     return request;
 }
 
+// The hovered body's tag: placed first beside the pointer, clear of the interface only (depth 0:
+// it is over every body), so that the other labels make room for it.
+LabelRequest tagRequest(int body) {
+    const core::position2d<s32> pointer = appContext.cursorControl->getPosition();
+    LabelRequest request;
+    request.label = body;
+    request.x = static_cast<float>(pointer.X);
+    request.y = static_cast<float>(pointer.Y);
+    request.radius = tagGap;
+    request.width = labels[body].width + 2 * tagPadX;
+    request.height = labels[body].height + 2 * tagPadY;
+    request.preferredSide = labelRight;
+    request.depth = 0.0;
+    return request;
+}
+
+int hoveredForTag() {
+    const bool valid = nav.hovered >= 0 && nav.hovered < static_cast<int>(labels.size());
+    return valid && !cameraRig.galaxyView && appContext.cursorControl ? nav.hovered : -1;
+}
+
 // The interface, and the discs of bodies: a label stays clear of the bodies in front of its own.
-// The overlay that draws the labels and a fader over the whole window are no obstacles.
 std::vector<LabelObstacle> obstacles(const std::vector<BodyDisc>& discs) {
     std::vector<LabelObstacle> areas;
-    for (gui::IGUIElement* element : appContext.guienv->getRootGUIElement()->getChildren())
-        if (element->isVisible() && element->getID() != idNavOverlay &&
-            element->getType() != gui::EGUIET_IN_OUT_FADER)
-            areas.push_back({element->getAbsolutePosition(), -1.0});
+    for (const core::rect<s32>& area : interfaceAreas())
+        areas.push_back({area, -1.0});
     for (const BodyDisc& disc : discs) {
         if (!disc.inFront || disc.radius < 3.0f || disc.radius > largestObstacleDisc)
             continue;
@@ -131,20 +157,26 @@ std::vector<PlacedLabel> layoutBodyLabels(const ScreenView& view, double seconds
     const std::vector<BodyDisc> discs = bodyDiscs(view, riddenBody());
     std::vector<LabelRequest> requests;
     std::vector<bool> isWanted(labels.size(), false);
+    // One label per body: the hovered body's is its tag.
+    tagBody = hoveredForTag();
+    if (tagBody >= 0)
+        requests.push_back(tagRequest(tagBody));
     const std::vector<int> order = priorityOrder();
     for (int body : order)
-        if ((isWanted[body] = wanted(body, discs, view)))
+        if ((isWanted[body] = wanted(body, discs, view)) && body != tagBody)
             requests.push_back(requestFor(body, discs[body]));
     // Labels on their way out keep their place while there is room, after all wanted ones.
     for (int body : order)
-        if (!isWanted[body] && labels[body].opacity > 0.0f && discs[body].inFront)
+        if (!isWanted[body] && body != tagBody && labels[body].opacity > 0.0f &&
+            discs[body].inFront)
             requests.push_back(requestFor(body, discs[body]));
     const core::rect<s32> screen(0, 0, static_cast<s32>(view.width), static_cast<s32>(view.height));
     const std::vector<PlacedLabel> placed = placeLabels(requests, obstacles(discs), screen);
     std::vector<bool> isPlaced(labels.size(), false);
     for (const PlacedLabel& label : placed) {
         isPlaced[label.label] = true;
-        labels[label.label].side = label.side;
+        if (label.label != tagBody)
+            labels[label.label].side = label.side;
     }
     // A label with no room goes at once: drawing it would overlap another.
     for (size_t i = 0; i < labels.size(); ++i)
@@ -155,6 +187,13 @@ std::vector<PlacedLabel> layoutBodyLabels(const ScreenView& view, double seconds
 void drawBodyLabels(const std::vector<PlacedLabel>& placed) {
     for (const PlacedLabel& label : placed) {
         const LabelState& state = labels[label.label];
+        if (label.label == tagBody) {
+            appContext.driver->draw2DRectangle(tagPlate, label.area);
+            core::rect<s32> text = label.area;
+            text.UpperLeftCorner += core::position2d<s32>(tagPadX, tagPadY);
+            state.font->draw(state.text, text, tagText);
+            continue;
+        }
         const u32 alpha = static_cast<u32>(state.opacity * (state.minor ? 180.0f : 255.0f));
         if (alpha == 0)
             continue;

@@ -1,7 +1,8 @@
 // The body labels: legible names beside the bodies, placed by priority (the selected body,
 // planets, dwarf planets, moons) so that none overlaps another, the interface or a body's disc,
 // and faded in and out. A moon's label waits until its orbit spans some 20 pixels; a body
-// behind another has none.
+// behind another has none. The hovered body's label is its tag beside the pointer, placed before
+// all others: one label per body, and none under the tag.
 #pragma once
 
 #include "nav/LabelLayout.h"
@@ -17,8 +18,8 @@ constexpr float moonOrbitLabelPixels = 20.0f;
 // Measures every body's title with the label font (null: the engine's built-in font).
 void buildBodyLabels(irr::gui::IGUIFont* font);
 
-// One frame of label work: chooses and places the labels for the view and advances their fades
-// by `seconds` of real time. The result is what drawBodyLabels draws.
+// One frame of label work: chooses and places the labels and the hovered body's tag for the view
+// and advances their fades by `seconds` of real time. The result is what drawBodyLabels draws.
 std::vector<PlacedLabel> layoutBodyLabels(const ScreenView& view, double seconds);
 
 void drawBodyLabels(const std::vector<PlacedLabel>& placed);

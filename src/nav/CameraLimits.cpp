@@ -10,17 +10,37 @@ namespace {
 constexpr double surfaceMargin = 0.05;
 constexpr double slowestFreeSpeed = 0.02;
 constexpr double fastestFreeSpeed = 20000.0;
+// The near plane lies this share of the way to the nearest surface, between these bounds (the
+// larger is the engine's usual value, kept wherever no surface is near).
+constexpr double nearPlaneShare = 0.5;
+constexpr double nearestNearPlane = 0.002;
+constexpr double farthestNearPlane = 1.0;
+constexpr double twoPi = 6.283185307179586;
 
 } // namespace
 
-double goToDistance(double radius, bool alreadyThere, double followDistance) {
-    if (!alreadyThere)
-        return goToRadii * radius;
-    return std::max(followDistance / closerFactor, closestRadii * radius);
+double closestDistance(double radius, double textureTexels, double focalPixels) {
+    const double margin = closestRadii * radius;
+    if (textureTexels <= 0.0)
+        return margin;
+    // A texel spans 2 pi r / texels at the equator; seen from height h above the surface it
+    // covers focalPixels * texel / h pixels.
+    const double texel = twoPi * radius / textureTexels;
+    const double sharp = radius + focalPixels * texel / sharpTexelPixels;
+    return std::clamp(sharp, margin, std::max(margin, goToRadii * radius));
 }
 
-bool atClosestDistance(double radius, double followDistance) {
-    return followDistance <= closestRadii * radius * 1.001;
+double goToDistance(double radius, bool alreadyThere, double followDistance, double closest) {
+    const double wanted = alreadyThere ? followDistance / closerFactor : goToRadii * radius;
+    return std::max(wanted, closest);
+}
+
+bool atClosestDistance(double followDistance, double closest) {
+    return followDistance <= closest * 1.001;
+}
+
+double nearPlaneFor(double surfaceDistance) {
+    return std::clamp(nearPlaneShare * surfaceDistance, nearestNearPlane, farthestNearPlane);
 }
 
 double zoomedDistance(double distance, int notches, double minDistance, double maxDistance) {

@@ -8,9 +8,14 @@
 
 // A go-to ends this many body radii from the body's centre...
 constexpr double goToRadii = 5.0;
-// ...a second go-to while there goes this many times closer, never nearer than closestRadii.
+// ...a second go-to while there goes this many times closer, never nearer than the closest
+// distance: at least closestRadii radii (a margin above the largest drawn radius)...
 constexpr double closerFactor = 10.0;
 constexpr double closestRadii = 1.2;
+// ...and, for a body with a map, far enough that a texel in the middle of the view spans at most
+// this many pixels: closer, the magnified map is a blur with its texel grid showing. A map too
+// coarse even for the first go-to's 5 radii still lets the camera come that close.
+constexpr double sharpTexelPixels = 3.0;
 // One wheel notch changes the distance by this ratio.
 constexpr double zoomRatio = 1.25;
 // The camera stays inside this sphere round the Sun: the end of the distance scale.
@@ -24,12 +29,22 @@ struct BodySphere {
     double radius;
 };
 
-// The distance a go-to ends at: 5 radii, or 10 times closer than followDistance (but not nearer
-// than 1.2 radii) when the camera already follows the body there.
-double goToDistance(double radius, bool alreadyThere, double followDistance);
+// The closest the camera comes to the centre of a body of `radius` (its largest drawn radius)
+// whose map is `textureTexels` wide round its equator (0: no map), in a view of `focalPixels`
+// pixels per unit of size at unit distance.
+double closestDistance(double radius, double textureTexels, double focalPixels);
+
+// The distance a go-to ends at: 5 radii, or 10 times closer than followDistance when the camera
+// already follows the body there; never nearer than `closest`.
+double goToDistance(double radius, bool alreadyThere, double followDistance, double closest);
 
 // True when a go-to while following at followDistance can come no closer.
-bool atClosestDistance(double radius, double followDistance);
+bool atClosestDistance(double followDistance, double closest);
+
+// The camera's near clipping distance when the nearest surface is `surfaceDistance` away: well
+// short of it, so that the surface is drawn whole, and no shorter than needed, for the depth
+// buffer's sake.
+double nearPlaneFor(double surfaceDistance);
 
 // The distance after `notches` wheel notches (positive: closer), held within minDistance and
 // maxDistance.

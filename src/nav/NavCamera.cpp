@@ -7,7 +7,9 @@
 #include "nav/CameraLimits.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
+#include "nav/ScreenView.h"
 #include "objects/CometGlow.h"
+#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +57,48 @@ void setCamera(scene::ICameraSceneNode* camera, const Vec3d& position, const Vec
     camera->setTarget(toFloat(target));
 }
 
-std::vector<BodySphere> obstacleSpheres(int excluded) {
-    std::vector<BodySphere> spheres;
+struct ShownSphere {
+    int body;
+    BodySphere sphere;
+};
+
+std::vector<ShownSphere> shownSpheres() {
+    std::vector<ShownSphere> spheres;
     const std::vector<Body>& all = bodies();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
-        if (i != excluded && all[i].listedPosition > 0 && bodyShown(all[i]))
-            spheres.push_back({bodyCentre(all[i]), bodyRadius(all[i])});
+        if (all[i].listedPosition > 0 && bodyShown(all[i]))
+            spheres.push_back({i, {bodyCentre(all[i]), bodyRadius(all[i])}});
     return spheres;
+}
+
+// While the camera is placed, the bodies stand still: their spheres are measured once a frame.
+const std::vector<ShownSphere>* frameSpheres = nullptr;
+
+std::vector<BodySphere> obstacleSpheres(int excluded) {
+    std::vector<ShownSphere> measured;
+    if (!frameSpheres)
+        measured = shownSpheres();
+    const std::vector<ShownSphere>& all = frameSpheres ? *frameSpheres : measured;
+    std::vector<BodySphere> spheres;
+    spheres.reserve(all.size());
+    for (const ShownSphere& shown : all)
+        if (shown.body != excluded)
+            spheres.push_back(shown.sphere);
+    return spheres;
+}
+
+// The closest the camera comes to the body, for the window as it is now.
+double closestTo(const Body& body) {
+    const ScreenView view = viewOf(cameraRig.viewerCamera, appContext.driver->getScreenSize());
+    return closestDistance(bodyRadius(body), bodyTextureTexels(body), view.focalPixels);
+}
+
+// The near plane follows the nearest surface, so that a small body close by is drawn whole
+// instead of cut open by it.
+void fitNearPlane(scene::ICameraSceneNode* camera) {
+    const std::vector<BodySphere> spheres = obstacleSpheres(riddenBody());
+    camera->setNearValue(
+        static_cast<f32>(nearPlaneFor(nearestSurfaceDistance(cameraPosition(camera), spheres))));
 }
 
 // Azimuth and elevation turned by the given angles, the elevation kept off the poles.
@@ -201,11 +238,35 @@ void keepFreeCameraOutside(scene::ICameraSceneNode* camera) {
         setCamera(camera, kept, toVec3d(camera->getTarget()) + (kept - position));
 }
 
+void placeForMode(scene::ICameraSceneNode* camera, u32 now, double seconds) {
+    if (cameraRig.mouseLook)
+        nav.mode = CameraMode::free;
+    switch (nav.mode) {
+    case CameraMode::flying:
+        placeFlying(camera, now);
+        break;
+    case CameraMode::following:
+        placeFollowing(camera, seconds);
+        break;
+    case CameraMode::free:
+        if (cameraRig.mouseLook)
+            flyWithHeldMoves(camera, seconds);
+        keepFreeCameraOutside(camera);
+        break;
+    }
+}
+
 } // namespace
 
 void placeAtStartupView(scene::ICameraSceneNode* camera) {
     const Vec3d sun = sunCentre();
     setCamera(camera, sun + startupDirection() * startupDistance, sun);
+    // The home view follows the Sun: a drag turns round it and the wheel zooms, as round any body
+    // flown to.
+    nav.target = sunBody();
+    nav.mode = nav.target >= 0 ? CameraMode::following : CameraMode::free;
+    nav.followDirection = startupDirection();
+    nav.followDistance = nav.zoomDistance = startupDistance;
 }
 
 void goToBody(int index) {
@@ -213,8 +274,9 @@ void goToBody(int index) {
         return;
     const Body& body = bodies()[index];
     const double radius = bodyRadius(body);
+    const double closest = closestTo(body);
     const bool alreadyThere = nav.mode == CameraMode::following && nav.target == index;
-    if (alreadyThere && atClosestDistance(radius, nav.zoomDistance)) {
+    if (alreadyThere && atClosestDistance(nav.zoomDistance, closest)) {
         showHint(L"As close as the camera goes");
         return;
     }
@@ -226,7 +288,7 @@ void goToBody(int index) {
     // A comet near the Sun is first framed by its coma, which is what a user is after; going
     // again comes closer, down to the nucleus.
     const double framed = alreadyThere ? radius : std::max(radius, comaRadiusOf(body.object->node));
-    request.endDistance = goToDistance(framed, alreadyThere, nav.zoomDistance);
+    request.endDistance = goToDistance(framed, alreadyThere, nav.zoomDistance, closest);
     const Vec3d toSun = sunCentre() - centre;
     if (index != sunBody() && toSun.getLength() > radius)
         request.sunDirection = Vec3d(toSun).normalize();
@@ -257,7 +319,7 @@ void goHome() {
     request.endDistance = startupDistance;
     request.fixedEndDirection = true;
     request.endDirection = startupDirection();
-    startFlight(request, -1);
+    startFlight(request, sunBody());
 }
 
 void cancelFlight() {
@@ -289,8 +351,7 @@ void wheelView(int notches) {
         const Vec3d centre = bodyCentre(body);
         const double farthest =
             farthestAlong(centre, nav.followDirection, sunCentre(), sceneRadius);
-        nav.zoomDistance =
-            zoomedDistance(nav.zoomDistance, notches, closestRadii * bodyRadius(body), farthest);
+        nav.zoomDistance = zoomedDistance(nav.zoomDistance, notches, closestTo(body), farthest);
         return;
     }
     moveFreely(notches);
@@ -300,24 +361,14 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
     const u32 now = navRealTimeMs();
     const double seconds = std::clamp(static_cast<u32>(now - nav.lastFrameMs) / 1000.0, 0.0, 0.25);
     nav.lastFrameMs = now;
+    const std::vector<ShownSphere> spheres = shownSpheres();
+    frameSpheres = &spheres;
     if (riding()) {
         nav.mode = CameraMode::free;
         placeRiding(camera);
-        return;
+    } else {
+        placeForMode(camera, now, seconds);
     }
-    if (cameraRig.mouseLook)
-        nav.mode = CameraMode::free;
-    switch (nav.mode) {
-    case CameraMode::flying:
-        placeFlying(camera, now);
-        break;
-    case CameraMode::following:
-        placeFollowing(camera, seconds);
-        break;
-    case CameraMode::free:
-        if (cameraRig.mouseLook)
-            flyWithHeldMoves(camera, seconds);
-        keepFreeCameraOutside(camera);
-        break;
-    }
+    fitNearPlane(camera);
+    frameSpheres = nullptr;
 }

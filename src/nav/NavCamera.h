@@ -11,7 +11,7 @@ constexpr double startupDistance = 1000.0;
 constexpr double startupElevationDegrees = 30.0;
 
 // Puts the camera at the start-up view at once: the inner planets from 30 degrees above the
-// ecliptic, looking at the Sun.
+// ecliptic, following the Sun (a drag turns round it, the wheel zooms).
 void placeAtStartupView(irr::scene::ICameraSceneNode* camera);
 
 // G: a flight to the selected body, or 10 times closer when already following it there; a hint
@@ -21,7 +21,7 @@ void goToSelected();
 // A flight to body `index` of the catalogue, from where the camera is now.
 void goToBody(int index);
 
-// H: a flight back to the start-up view.
+// H: a flight back to the start-up view, which then follows the Sun.
 void goHome();
 
 // Stops a flight where the camera is; the camera is then free.

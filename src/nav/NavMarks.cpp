@@ -1,12 +1,13 @@
-// Selection marker, hover outline, pointer name and hint.
+// Selection marker, hover outline and hint.
 #include "nav/NavMarks.h"
 
-#include "map/ObjectLookup.h"
-#include "nav/BodyCatalog.h"
+#include "nav/NavPanel.h"
 #include "nav/NavState.h"
+#include "nav/ScreenClip.h"
 #include "shell/AppContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace irr;
 
@@ -17,12 +18,36 @@ const video::SColor outlineColour(200, 150, 200, 255);
 const video::SColor plateColour(170, 10, 20, 40);
 const video::SColor nameColour(255, 240, 245, 255);
 
-void drawCorner(s32 x, s32 y, s32 dx, s32 dy, s32 length) {
-    video::IVideoDriver* driver = appContext.driver;
-    driver->draw2DLine(core::position2d<s32>(x, y), core::position2d<s32>(x + dx * length, y),
-                       markerColour);
-    driver->draw2DLine(core::position2d<s32>(x, y), core::position2d<s32>(x, y + dy * length),
-                       markerColour);
+// A line over the scene, left out where it would cross the interface.
+void drawLineOffPanels(const ScreenSegment& line, const std::vector<core::rect<s32>>& panels,
+                       video::SColor colour) {
+    for (const ScreenSegment& part : clipOutside(line, panels))
+        appContext.driver->draw2DLine(core::position2d<s32>(static_cast<s32>(std::lround(part.x0)),
+                                                            static_cast<s32>(std::lround(part.y0))),
+                                      core::position2d<s32>(static_cast<s32>(std::lround(part.x1)),
+                                                            static_cast<s32>(std::lround(part.y1))),
+                                      colour);
+}
+
+void drawCorner(s32 x, s32 y, s32 dx, s32 dy, s32 length,
+                const std::vector<core::rect<s32>>& panels) {
+    const f32 fx = static_cast<f32>(x);
+    const f32 fy = static_cast<f32>(y);
+    drawLineOffPanels({fx, fy, fx + dx * length, fy}, panels, markerColour);
+    drawLineOffPanels({fx, fy, fx, fy + dy * length}, panels, markerColour);
+}
+
+// A ring of `segments` straight pieces.
+void drawRingOffPanels(f32 cx, f32 cy, f32 radius, s32 segments,
+                       const std::vector<core::rect<s32>>& panels) {
+    constexpr f32 twoPi = 6.2831853f;
+    for (s32 i = 0; i < segments; ++i) {
+        const f32 a = twoPi * i / segments;
+        const f32 b = twoPi * (i + 1) / segments;
+        drawLineOffPanels({cx + radius * std::sin(a), cy + radius * std::cos(a),
+                           cx + radius * std::sin(b), cy + radius * std::cos(b)},
+                          panels, outlineColour);
+    }
 }
 
 // Text on a dark plate, kept inside the window.
@@ -53,10 +78,11 @@ void drawSelectionMarker(const ScreenView&, const std::vector<BodyDisc>& discs) 
     const s32 length = std::max(4, r / 3);
     const s32 x = static_cast<s32>(disc.x);
     const s32 y = static_cast<s32>(disc.y);
-    drawCorner(x - r, y - r, 1, 1, length);
-    drawCorner(x + r, y - r, -1, 1, length);
-    drawCorner(x - r, y + r, 1, -1, length);
-    drawCorner(x + r, y + r, -1, -1, length);
+    const std::vector<core::rect<s32>> panels = interfaceAreas();
+    drawCorner(x - r, y - r, 1, 1, length, panels);
+    drawCorner(x + r, y - r, -1, 1, length, panels);
+    drawCorner(x - r, y + r, 1, -1, length, panels);
+    drawCorner(x + r, y + r, -1, -1, length, panels);
 }
 
 void drawHoverOutline(const std::vector<BodyDisc>& discs) {
@@ -66,19 +92,12 @@ void drawHoverOutline(const std::vector<BodyDisc>& discs) {
     if (!disc.inFront || disc.radius > 4000.0f)
         return;
     const s32 r = std::max(6, static_cast<s32>(disc.radius) + 3);
-    const core::position2d<s32> centre(static_cast<s32>(disc.x), static_cast<s32>(disc.y));
+    const f32 cx = static_cast<f32>(static_cast<s32>(disc.x));
+    const f32 cy = static_cast<f32>(static_cast<s32>(disc.y));
     const s32 segments = std::clamp(r, 16, 96);
-    appContext.driver->draw2DPolygon(centre, static_cast<f32>(r), outlineColour, segments);
-    appContext.driver->draw2DPolygon(centre, static_cast<f32>(r + 1), outlineColour, segments);
-}
-
-void drawHoverName(gui::IGUIFont* font) {
-    if (nav.hovered < 0 || nav.hovered >= static_cast<int>(bodies().size()) || !font)
-        return;
-    core::position2d<s32> at = appContext.cursorControl->getPosition();
-    at.X += 16;
-    at.Y += 12;
-    drawPlate(font, widenText(bodies()[nav.hovered].title), at);
+    const std::vector<core::rect<s32>> panels = interfaceAreas();
+    drawRingOffPanels(cx, cy, static_cast<f32>(r), segments, panels);
+    drawRingOffPanels(cx, cy, static_cast<f32>(r + 1), segments, panels);
 }
 
 void drawHint(gui::IGUIFont* font) {

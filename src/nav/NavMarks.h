@@ -1,5 +1,5 @@
-// The marks the navigation draws for single bodies: the selection marker, the hover outline, the
-// name beside the pointer, and the hint line.
+// The marks the navigation draws for single bodies, the selection marker and the hover outline,
+// both kept off the interface; and the hint line.
 #pragma once
 
 #include "nav/ScreenView.h"
@@ -11,9 +11,6 @@ void drawSelectionMarker(const ScreenView& view, const std::vector<BodyDisc>& di
 
 // A thin ring round the hovered body's disc; its lighting is left alone.
 void drawHoverOutline(const std::vector<BodyDisc>& discs);
-
-// The hovered body's title on a dark plate beside the pointer.
-void drawHoverName(irr::gui::IGUIFont* font);
 
 // The current hint, centred near the bottom, until its time is up.
 void drawHint(irr::gui::IGUIFont* font);

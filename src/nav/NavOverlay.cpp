@@ -39,9 +39,7 @@ void NavOverlay::draw() {
         drawSelectionMarker(view, discs);
         drawHoverOutline(discs);
     }
-    gui::IGUIFont* font = Environment->getSkin()->getFont(gui::EGDF_DEFAULT);
-    drawHoverName(font);
-    drawHint(font);
+    drawHint(Environment->getSkin()->getFont(gui::EGDF_DEFAULT));
 }
 
 void addNavOverlay() {

@@ -1,6 +1,6 @@
-// The navigation's drawing over the scene: body labels, the selection marker, the hover outline,
-// the hovered body's name beside the pointer and short hints. An interface element that is never
-// hit by the pointer, so every click through it reaches the scene or the element below.
+// The navigation's drawing over the scene: body labels with the hovered body's tag beside the
+// pointer, the selection marker, the hover outline and short hints. An interface element that is
+// never hit by the pointer, so every click through it reaches the scene or the element below.
 #pragma once
 
 #include <irrlicht.h>

@@ -14,7 +14,7 @@ struct NavState {
     int hovered = -1;  // the body under the pointer on this frame, or -1
 
     CameraMode mode = CameraMode::free;
-    int target = -1; // the body flown to or followed; -1 while flying to the home view
+    int target = -1; // the body flown to or followed (the Sun in the home view), or -1
     FlightPlan plan;
     irr::u32 flightStartMs = 0;
     Vec3d followDirection{0, 0, -1}; // unit, from the followed body to the camera

@@ -3,24 +3,57 @@
 
 #include <gtest/gtest.h>
 
-TEST(CameraLimits, GoToEndsAtFiveRadiiAndTenTimesCloserWhenThereButNotInside) {
+TEST(CameraLimits, GoToEndsAtFiveRadiiAndTenTimesCloserWhenThereButNeverPastTheClosest) {
     struct Case {
         double radius;
         bool alreadyThere;
         double followDistance;
+        double closest;
         double expected;
     } cases[] = {
-        {8.0, false, 0.0, 40.0},  // first go-to: 5 radii
-        {8.0, true, 400.0, 40.0}, // zoomed out to 400, G: ten times closer
-        {8.0, true, 40.0, 9.6},   // at 5 radii, ten times closer would be inside: 1.2 radii
-        {8.0, true, 9.6, 9.6},    // already at the closest
-        {0.3, false, 100.0, 1.5}, // a small moon
+        {8.0, false, 0.0, 9.6, 40.0},   // first go-to: 5 radii
+        {8.0, true, 400.0, 9.6, 40.0},  // zoomed out to 400, G: ten times closer
+        {8.0, true, 40.0, 9.6, 9.6},    // ten times closer would be inside: the closest
+        {8.0, true, 9.6, 9.6, 9.6},     // already at the closest
+        {0.3, false, 100.0, 0.36, 1.5}, // a small moon
+        {0.3, false, 100.0, 2.4, 2.4},  // its map too coarse for 5 radii: the closest
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(goToDistance(c.radius, c.alreadyThere, c.followDistance), c.expected)
+        EXPECT_DOUBLE_EQ(goToDistance(c.radius, c.alreadyThere, c.followDistance, c.closest),
+                         c.expected)
             << c.radius << " " << c.followDistance;
-    EXPECT_TRUE(atClosestDistance(8.0, 9.6));
-    EXPECT_FALSE(atClosestDistance(8.0, 9.7));
+    EXPECT_TRUE(atClosestDistance(9.6, 9.6));
+    EXPECT_FALSE(atClosestDistance(9.7, 9.6));
+}
+
+// Jupiter (radius 26, a map 512 texels round) at 1.2 radii showed its map magnified some 25 times,
+// a blur with the texel grid showing; Phobos's (radius 0.33) left it cut open by the near plane.
+TEST(CameraLimits, TheClosestDistanceKeepsTheMapSharpAndTheSurfaceWhole) {
+    const double focal = 413.0; // 600 pixels high, 72 degrees
+    struct Case {
+        double radius, texels, focal, expected;
+    } cases[] = {
+        {26.0, 0.0, focal, 31.2},                             // no map: 1.2 radii
+        {26.0, 512.0, focal, 26.0 * (1 + 1.6894242)},         // a texel spans 3 pixels
+        {26.0, 512.0, 2 * focal, 26.0 * (1 + 2 * 1.6894242)}, // a window twice as high
+        {5.0, 1024.0, focal, 5.0 * (1 + 1.6894242 / 2)},      // a finer map comes closer
+        {5.0, 1e6, focal, 6.0},                               // a very fine one: the margin
+        {0.33, 128.0, focal, 0.33 * 5.0}, // Phobos's coarse map: no farther than 5 radii
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(closestDistance(c.radius, c.texels, c.focal), c.expected, 1e-3 * c.radius)
+            << c.radius << " " << c.texels << " " << c.focal;
+    // Seen from there, a texel in the middle of the view spans the allowed pixels.
+    const double closest = closestDistance(26.0, 512.0, focal);
+    const double texel = 2 * 3.14159265358979 * 26.0 / 512.0;
+    EXPECT_NEAR(focal * texel / (closest - 26.0), sharpTexelPixels, 1e-9);
+    // The near plane stays well short of the nearest surface, and at the engine's usual 1 where
+    // none is near.
+    struct Near {
+        double surface, expected;
+    } nears[] = {{0.066, 0.033}, {1.0, 0.5}, {44.0, 1.0}, {1e-6, 0.002}, {-3.0, 0.002}};
+    for (const Near& n : nears)
+        EXPECT_DOUBLE_EQ(nearPlaneFor(n.surface), n.expected) << n.surface;
 }
 
 TEST(CameraLimits, WheelZoomsInEvenRatioStepsWithinTheLimits) {

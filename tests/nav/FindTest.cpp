@@ -112,7 +112,7 @@ TEST_F(NavTest, NoMatchSaysSoAndChangesNothing) {
     pressKey(KEY_RETURN);
     EXPECT_TRUE(findBoxOpen());
     EXPECT_EQ(nav.selected, -1);
-    EXPECT_EQ(nav.mode, CameraMode::free);
+    EXPECT_EQ(nav.mode, CameraMode::following); // still the home view, round the Sun
     frame();
     EXPECT_EQ(cameraRig.viewerCamera->getPosition(), before);
 }
@@ -140,7 +140,7 @@ TEST_F(NavTest, KeysTypedIntoFindRunNoCommands) {
     EXPECT_EQ(simulationClock().rate(), 60.0);
     EXPECT_EQ(cameraRig.speedStep, 0);
     EXPECT_FALSE(cameraRig.mouseLook);
-    EXPECT_EQ(nav.mode, CameraMode::free);
+    EXPECT_EQ(nav.mode, CameraMode::following); // still the home view, round the Sun
     EXPECT_TRUE(nav.hint.empty());
 }
 

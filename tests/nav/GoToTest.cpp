@@ -30,6 +30,23 @@ double distanceTo(const char* name) {
         .getDistanceFrom(bodyCentre(bodies()[index]));
 }
 
+// A body's map of a given width: the NULL driver's own textures have no size.
+class SizedTexture : public video::ITexture {
+  public:
+    explicit SizedTexture(u32 width) : ITexture("map"), size(width, width / 2) {}
+    void* lock(video::E_TEXTURE_LOCK_MODE, u32) override { return nullptr; }
+    void unlock() override {}
+    const core::dimension2d<u32>& getOriginalSize() const override { return size; }
+    const core::dimension2d<u32>& getSize() const override { return size; }
+    video::E_DRIVER_TYPE getDriverType() const override { return video::EDT_NULL; }
+    video::ECOLOR_FORMAT getColorFormat() const override { return video::ECF_A8R8G8B8; }
+    u32 getPitch() const override { return size.Width * 4; }
+    void regenerateMipMapLevels(void*) override {}
+
+  private:
+    core::dimension2d<u32> size;
+};
+
 } // namespace
 
 class GoToTest : public NavTest {
@@ -126,7 +143,7 @@ TEST_F(GoToTest, NothingSelectedGivesAHintAndNoFlight) {
     clickId(commandButtonId("camera.goto"));
     EXPECT_FALSE(nav.hint.empty());
     framesFor(500);
-    EXPECT_EQ(nav.mode, CameraMode::free);
+    EXPECT_EQ(nav.mode, CameraMode::following); // still the home view, round the Sun
     EXPECT_EQ(cameraRig.viewerCamera->getPosition(), before);
 }
 
@@ -194,7 +211,7 @@ TEST_F(GoToTest, ADragOrTheOrbitKeysTurnTheViewRoundTheFollowedBody) {
     EXPECT_DOUBLE_EQ(nav.zoomDistance, 20.0);
 }
 
-TEST_F(GoToTest, SpaceLeavesFollowingAndHBringsBackTheStartUpView) {
+TEST_F(GoToTest, SpaceLeavesFollowingAndHBringsBackTheStartUpViewFollowingTheSun) {
     const core::vector3df startup = cameraRig.viewerCamera->getPosition();
     arriveAtEarth();
     pressKey(KEY_SPACE);
@@ -204,9 +221,32 @@ TEST_F(GoToTest, SpaceLeavesFollowingAndHBringsBackTheStartUpView) {
     pressKey(KEY_KEY_H);
     EXPECT_EQ(nav.mode, CameraMode::flying);
     framesFor(4500);
-    EXPECT_EQ(nav.mode, CameraMode::free);
+    EXPECT_EQ(nav.mode, CameraMode::following);
+    EXPECT_EQ(nav.target, bodyIndex("Sun_Volume"));
     EXPECT_TRUE(cameraRig.viewerCamera->getPosition().equals(startup, 0.01f));
     EXPECT_LT(offCentre("Sun_Volume"), 1.0f);
+}
+
+// The home view turned the camera in place on a drag, and the solar system left the window.
+TEST_F(GoToTest, InTheHomeViewADragTurnsRoundTheSunAndTheWheelZooms) {
+    for (int home = 0; home < 2; ++home) { // at start-up, and after H from elsewhere
+        if (home == 1) {
+            arriveAtEarth();
+            pressKey(KEY_KEY_H);
+            framesFor(4500);
+        }
+        const Vec3d before = toVec3d(cameraRig.viewerCamera->getPosition());
+        dragFromTo(500, 400, 400, 350);
+        framesFor(100);
+        const Vec3d after = toVec3d(cameraRig.viewerCamera->getPosition());
+        EXPECT_GT(angleBetween(before, after) * degreesPerRadian, 20.0) << home;
+        EXPECT_NEAR(distanceTo("Sun_Volume"), startupDistance, 0.01) << home;
+        EXPECT_LT(offCentre("Sun_Volume"), 1.0f) << home;
+        postWheel(core::position2d<s32>(400, 300), 1.0f);
+        framesFor(1000);
+        EXPECT_NEAR(distanceTo("Sun_Volume"), startupDistance / zoomRatio, 0.1) << home;
+        EXPECT_LT(offCentre("Sun_Volume"), 1.0f) << home;
+    }
 }
 
 TEST_F(GoToTest, TheCameraDialogLeavesFollowingAndTheWheelMovesTheRide) {
@@ -273,6 +313,48 @@ TEST_F(GoToTest, FreeFlightNeverEntersABody) {
         postWheel(core::position2d<s32>(700, 500), 1.0f);
     frame();
     EXPECT_GE(distanceTo("Earth"), 5.0);
+}
+
+// Phobos: G twice put the camera inside it, or its near side beyond the near plane.
+TEST_F(GoToTest, NoGoToOrWheelEndsInsideABodysShapeNorCutsItOpen) {
+    // Earth drawn as a cube: its corners lie 5 * sqrt(3) from its centre, beyond its half size.
+    scene::ISceneNode* billboard = object("Earth")->node;
+    scene::IMeshSceneNode* cube =
+        appContext.smgr->addCubeSceneNode(10.0f, nullptr, -1, billboard->getPosition());
+    object("Earth")->node = cube;
+    const double corner = 5.0 * std::sqrt(3.0);
+    EXPECT_NEAR(bodyRadius(bodies()[bodyIndex("Earth")]), corner, 1e-5);
+    struct Case {
+        u32 texels;
+        double closest;
+    } cases[] = {
+        {0, closestRadii * corner},
+        // 600 pixels high at 72 degrees: 412.9 pixels per unit at unit distance.
+        {256, corner * (1.0 + 412.9 * 6.2831853 / 256 / sharpTexelPixels)},
+    };
+    for (const Case& c : cases) {
+        SizedTexture map(c.texels);
+        cube->setMaterialTexture(0, c.texels ? &map : nullptr);
+        place(core::vector3df(0, 0, 100), core::vector3df(0, 0, 300));
+        nav.selected = bodyIndex("Earth");
+        for (int i = 0; i < 3; ++i) {
+            pressKey(KEY_KEY_G);
+            framesFor(4500);
+        }
+        EXPECT_NEAR(distanceTo("Earth"), c.closest, 0.01 * corner) << c.texels;
+        for (int i = 0; i < 10; ++i)
+            postWheel(core::position2d<s32>(400, 300), 1.0f);
+        framesFor(1000);
+        EXPECT_NEAR(distanceTo("Earth"), c.closest, 0.01 * corner) << c.texels;
+        EXPECT_LT(cameraRig.viewerCamera->getNearValue(), distanceTo("Earth") - corner);
+    }
+    cube->setMaterialTexture(0, nullptr);
+    // In free flight the near plane comes down with the surface.
+    toggleMouseLook();
+    place(core::vector3df(0, 0, 300 - 9.0f), core::vector3df(0, 0, 300));
+    frame();
+    EXPECT_LT(cameraRig.viewerCamera->getNearValue(), distanceTo("Earth") - corner);
+    object("Earth")->node = billboard;
 }
 
 TEST_F(GoToTest, AFlightFromStraightAboveEndsOffThePole) {

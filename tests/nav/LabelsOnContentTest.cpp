@@ -132,6 +132,36 @@ TEST_F(LabelsOnContentTest, StartUpViewShowsThePlanetsButNotTheSmallMoons) {
         EXPECT_FALSE(shown(placed, moon)) << moon;
 }
 
+// The hovered body's name was drawn twice, its tag over the neighbours' labels ("Sun" over
+// "Mercury").
+TEST_F(LabelsOnContentTest, TheHoveredBodysTagIsItsOnlyLabelAndCoversNoOther) {
+    goHome();
+    labelsAfter(5000);
+    const int sun = bodyNamed("Sun");
+    const ScreenPoint centre = projectPoint(currentView(), bodyCentre(bodies()[sun]));
+    const core::position2d<s32> pointer(static_cast<s32>(centre.x), static_cast<s32>(centre.y));
+    appContext.cursorControl->setPosition(pointer);
+    viewerState.fader->setVisible(false); // the fade-in over: the pointer meets the scene
+    const std::vector<PlacedLabel> placed = labelsAfter(500);
+    ASSERT_EQ(nav.hovered, sun);
+    expectReadable(placed);
+    int sunLabels = 0;
+    for (const PlacedLabel& label : placed)
+        if (label.label == sun) {
+            ++sunLabels;
+            EXPECT_TRUE(label.area.isPointInside(pointer + core::position2d<s32>(20, 0)))
+                << "beside the pointer";
+        }
+    EXPECT_EQ(sunLabels, 1);
+    for (const char* planet : {"Mercury", "Venus", "Earth"})
+        EXPECT_TRUE(shown(placed, planet)) << planet;
+    // Away from it, the Sun's own label is back where it was.
+    appContext.cursorControl->setPosition(core::position2d<s32>(790, 590));
+    const std::vector<PlacedLabel> after = labelsAfter(100);
+    EXPECT_EQ(nav.hovered, -1);
+    EXPECT_TRUE(shown(after, "Sun"));
+}
+
 TEST_F(LabelsOnContentTest, FollowingAPlanetShowsItsMoonsClearOfIt) {
     // Moons close together on the screen share the room: not every one gets a label.
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "map/GameObject.h"
 #include "nav/BodyCatalog.h"
+#include "nav/NavState.h"
 #include "shell/AppContext.h"
 #include "support/UserInput.h"
 #include "viewer/ViewerState.h"
@@ -31,6 +32,7 @@ float NavTest::offCentre(const char* objectName) {
 }
 
 void NavTest::place(const core::vector3df& position, const core::vector3df& target) {
+    nav.mode = CameraMode::free; // no longer following the Sun of the home view
     cameraRig.viewerCamera->setPosition(position);
     cameraRig.viewerCamera->updateAbsolutePosition();
     cameraRig.viewerCamera->setTarget(target);

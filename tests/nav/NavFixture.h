@@ -18,7 +18,7 @@ class NavTest : public ViewerTest {
     static ScreenPoint screenOf(const char* objectName);
     // Pixel distance of the body's centre from the middle of the window.
     static float offCentre(const char* objectName);
-    // Puts the camera at `position` looking at `target` and draws a frame.
+    // Puts the free camera at `position` looking at `target` and draws a frame.
     void place(const irr::core::vector3df& position, const irr::core::vector3df& target);
     // The pointer moves to (x, y) and a frame is drawn, then the left button goes down and up
     // there.

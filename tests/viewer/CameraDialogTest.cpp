@@ -2,6 +2,7 @@
 #include "viewer/CameraDialog.h"
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
+#include "nav/NavState.h"
 #include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
@@ -100,6 +101,7 @@ TEST_F(CameraDialogTest, CameraFollowsTheChosenObjectsEveryFrame) {
 }
 
 TEST_F(CameraDialogTest, AnObjectMissingFromTheMapLeavesTheCameraAlone) {
+    nav.mode = CameraMode::free; // placed by hand, no longer following the home view's Sun
     cameraRig.viewerCamera->setPosition(core::vector3df(100, 2, 3));
     std::string log = TestEngine::captureLog([&] {
         choose(4, 0, idDialogConfirm); // "Lost": its key names no object

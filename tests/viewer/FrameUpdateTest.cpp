@@ -1,6 +1,7 @@
 // The per-frame update: hover highlight, description on click, fades and camera follow.
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
+#include "nav/NavState.h"
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
 #include "viewer/ViewerFixture.h"
@@ -25,6 +26,7 @@ class HoverTest : public ViewerTest {
     // The camera 25 units from the centre of the Sun (radius 20): its disc fills the window.
     void SetUp() override {
         ViewerTest::SetUp();
+        nav.mode = CameraMode::free; // placed by hand, no longer following the home view's Sun
         cameraRig.viewerCamera->setPosition(core::vector3df(-25, 0, 0));
         cameraRig.viewerCamera->setTarget(core::vector3df(0, 0, 0));
         frame();

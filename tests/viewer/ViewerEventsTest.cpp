@@ -91,6 +91,7 @@ TEST_F(ViewerTest, SpeedKeysAndButtonsSetTheSpeedsAndNothingElse) {
         {KEY_KEY_1, "time.minute", 60, 0},
     };
     scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    nav.mode = CameraMode::free; // placed by hand, no longer following the home view's Sun
     camera->setPosition(core::vector3df(10, 20, 30));
     camera->setTarget(core::vector3df(110, 20, 30));
     frame();

@@ -13,6 +13,8 @@
   window_images.py centred-body PICTURE.png
       Succeeds when a lit body covers the middle of the window, centred, at least a fifth of the
       window's height tall; prints its height in pixels.
+  window_images.py centred-spot PICTURE.png
+      Succeeds when a lit body of any size covers the very middle of the window, centred.
   window_images.py changed BEFORE.png AFTER.png
       Succeeds when the view changed: at least 2% of the pixels differ clearly.
   window_images.py larger-body BEFORE.png AFTER.png
@@ -119,6 +121,15 @@ def centred_body(path):
     if abs((top + bottom) / 2 - height / 2) > height * 0.03:
         sys.exit("the body is not centred: rows %d to %d of %d" % (top, bottom, height))
     print(size)
+
+
+def centred_spot(path):
+    extent = body_extent(path)
+    if extent is None:
+        sys.exit("nothing lit in the middle of the window")
+    top, bottom, height = extent
+    if abs((top + bottom) / 2 - height / 2) > max(3, height * 0.01):
+        sys.exit("the body is not centred: rows %d to %d of %d" % (top, bottom, height))
 
 
 def changed(before_path, after_path):
@@ -249,6 +260,8 @@ if __name__ == "__main__":
         screenshot(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
     elif command == "centred-body":
         centred_body(sys.argv[2])
+    elif command == "centred-spot":
+        centred_spot(sys.argv[2])
     elif command == "changed":
         changed(sys.argv[2], sys.argv[3])
     elif command == "larger-body":
