@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-double frameInterval(const PacingInput& in) {
-    if (!in.drawAllowed || !in.windowShown)
-        return noFrame;
+namespace {
+
+double foregroundInterval(const PacingInput& in) {
     const double fullRate = in.maxFps ? 1.0 / in.maxFps : 0.0;
     if (in.busy || in.sinceInput < quietAfterSeconds)
         return fullRate;
@@ -16,4 +16,13 @@ double frameInterval(const PacingInput& in) {
     if (in.maxFps && fps >= in.maxFps)
         return fullRate;
     return 1.0 / fps;
+}
+
+} // namespace
+
+double frameInterval(const PacingInput& in) {
+    if (!in.windowShown)
+        return noFrame;
+    const double interval = foregroundInterval(in);
+    return in.inBackground ? std::max(interval, backgroundInterval) : interval;
 }

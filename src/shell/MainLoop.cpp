@@ -45,8 +45,8 @@ void waitForEvents(AppContext& context, double milliseconds) {
 
 PacingInput pacingInput(AppContext& context, const LoopPacer& pacer, double now, double motion) {
     PacingInput in{};
-    in.drawAllowed =
-        pacer.forceDraw || context.backgroundRendering || context.device->isWindowActive();
+    in.inBackground =
+        !pacer.forceDraw && !context.backgroundRendering && !context.device->isWindowActive();
     in.windowShown = pacer.forceDraw || !context.device->isWindowMinimized();
     in.sinceInput = (now - lastInputMs) / 1000.0;
     in.busy = pacer.forceDraw || viewerBusy();
@@ -96,8 +96,8 @@ bool runPacedStep(AppContext& context, FrameUpdate update, LoopPacer& pacer) {
         pacer.nextFrameMs = std::min(pacer.nextFrameMs, pacer.lastFrameMs + capMs);
     }
     PacingInput in = pacingInput(context, pacer, now, 0.0);
-    if (!in.drawAllowed || !in.windowShown || now < pacer.nextFrameMs) {
-        double wait = in.drawAllowed && in.windowShown ? pacer.nextFrameMs - now : 250.0;
+    if (!in.windowShown || now < pacer.nextFrameMs) {
+        double wait = in.windowShown ? pacer.nextFrameMs - now : 250.0;
         waitForEvents(context, wait);
         return true;
     }

@@ -7,7 +7,7 @@ namespace {
 
 // Left alone in a still scene, window shown, time running, cap 60.
 PacingInput quiet() {
-    return PacingInput{true, true, 10.0, false, 60.0, 0.0, 60};
+    return PacingInput{false, true, 10.0, false, 60.0, 0.0, 60};
 }
 
 TEST(FramePacing, FullRateIdleRateOrNoFrame) {
@@ -34,8 +34,12 @@ TEST(FramePacing, FullRateIdleRateOrNoFrame) {
         {"backwards counts as running", [](PacingInput& in) { in.clockRate = -60.0; },
          1.0 / idleFps},
         {"minimised", [](PacingInput& in) { in.windowShown = false, in.busy = true; }, noFrame},
-        {"inactive, no background rendering",
-         [](PacingInput& in) { in.drawAllowed = false, in.sinceInput = 0; }, noFrame},
+        {"in the background: drawn now and then, never left black",
+         [](PacingInput& in) { in.inBackground = true, in.sinceInput = 0; }, backgroundInterval},
+        {"in the background, time still: the still interval",
+         [](PacingInput& in) { in.inBackground = true, in.clockRate = 0.0; }, stillInterval},
+        {"in the background and minimised",
+         [](PacingInput& in) { in.inBackground = true, in.windowShown = false; }, noFrame},
     };
     for (const auto& c : cases) {
         PacingInput in = quiet();
