@@ -16,7 +16,9 @@ gui::IGUIListBox* lookAtList = nullptr;
 
 void openCameraDialog() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
-    gui::IGUIWindow* window = guienv->addWindow(core::rect<s32>(150, 100, 650, 500), true,
+    // Centred in the window as it is now (at 800 x 600: 150, 100 to 650, 500).
+    const s32 x = appContext.width / 2 - 250, y = appContext.height / 2 - 200;
+    gui::IGUIWindow* window = guienv->addWindow(core::rect<s32>(x, y, x + 500, y + 400), true,
                                                 L"Camera", nullptr, idCameraWindow);
     window->getCloseButton()->remove();
     guienv->addStaticText(L"Look From", core::rect<s32>(20, 30, 240, 50), false, false, window, -1,

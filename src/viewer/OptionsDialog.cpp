@@ -33,7 +33,9 @@ void addResolutionList(gui::IGUIWindow* window, const AppContext& settings) {
                                static_cast<s32>(settings.bitsPerPixel)};
     VideoModeRecord running{appContext.width, appContext.height,
                             static_cast<s32>(appContext.bitsPerPixel)};
-    int selected = fillVideoModeTable(deviceVideoModes(appContext.device), configured, running);
+    const std::vector<VideoModeRecord> offered =
+        withUsualWindowSizes(deviceVideoModes(appContext.device), desktopMode(appContext.device));
+    int selected = fillVideoModeTable(offered, configured, running);
     for (int k = 0; k < videoModeCount; ++k)
         combo->addItem(videoModeText(videoModes[k]).c_str());
     combo->setSelected(selected);
@@ -129,8 +131,10 @@ void openOptionsDialog() {
     AppContext settings;
     initAppContext(settings);
     readSettings(settings);
+    // Centred in the window as it is now (at 800 x 600: 138, 130 to 636, 470).
+    const s32 x = appContext.width / 2 - 262, y = appContext.height / 2 - 170;
     gui::IGUIWindow* window = appContext.guienv->addWindow(
-        core::rect<s32>(138, 130, 636, 470), true, L"Options", nullptr, idOptionsWindow);
+        core::rect<s32>(x, y, x + 498, y + 340), true, L"Options", nullptr, idOptionsWindow);
     window->getCloseButton()->remove();
     addControls(window, settings);
     viewerState.dialogOpen = true;

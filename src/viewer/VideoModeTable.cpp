@@ -1,6 +1,7 @@
 // The video mode table of the Options dialog.
 #include "viewer/VideoModeTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace irr;
@@ -24,6 +25,32 @@ std::vector<VideoModeRecord> deviceVideoModes(IrrlichtDevice* device) {
                          list->getVideoModeDepth(i)});
     }
     return modes;
+}
+
+std::vector<VideoModeRecord> withUsualWindowSizes(const std::vector<VideoModeRecord>& offered,
+                                                  const VideoModeRecord& desktop) {
+    static const int usual[][2] = {{800, 600},   {1024, 768}, {1280, 720}, {1280, 800},
+                                   {1280, 1024}, {1366, 768}, {1440, 900}, {1600, 900},
+                                   {1680, 1050}, {1920, 1080}};
+    std::vector<VideoModeRecord> modes = offered;
+    for (const auto& size : usual) {
+        const VideoModeRecord mode{size[0], size[1], desktop.depth};
+        const bool fits = mode.width <= desktop.width && mode.height <= desktop.height;
+        const bool listed = std::any_of(modes.begin(), modes.end(), [&](const VideoModeRecord& m) {
+            return sameMode(m, mode);
+        });
+        if (fits && !listed)
+            modes.push_back(mode);
+    }
+    return modes;
+}
+
+VideoModeRecord desktopMode(IrrlichtDevice* device) {
+    video::IVideoModeList* list = device ? device->getVideoModeList() : nullptr;
+    if (!list)
+        return {0, 0, 0};
+    const core::dimension2d<u32> size = list->getDesktopResolution();
+    return {static_cast<s32>(size.Width), static_cast<s32>(size.Height), list->getDesktopDepth()};
 }
 
 int fillVideoModeTable(const std::vector<VideoModeRecord>& offered,

@@ -1,5 +1,6 @@
 // The Camera dialog: its lists, the choices it stores and the camera following them.
 #include "viewer/CameraDialog.h"
+#include "viewer/OptionsDialog.h"
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
@@ -125,4 +126,26 @@ TEST_F(CameraDialogTest, ClickingOneListAfterTheOtherMovesTheFocus) {
     EXPECT_TRUE(appContext.guienv->hasFocus(at));
     click(dialogButton(idDialogConfirm));
     EXPECT_FALSE(viewerState.dialogOpen);
+}
+
+TEST_F(ViewerTest, DialogsOpenCentredInTheWindowAsItIsNow) {
+    // As after a resize to 1200 x 900: where 800 x 600 had them, moved with the window's centre.
+    appContext.width = 1200;
+    appContext.height = 900;
+    const struct {
+        void (*open)();
+        s32 windowId;
+        core::rect<s32> at800x600;
+    } cases[] = {{openCameraDialog, idCameraWindow, {150, 100, 650, 500}},
+                 {openOptionsDialog, idOptionsWindow, {138, 130, 636, 470}}};
+    for (const auto& c : cases) {
+        c.open();
+        gui::IGUIElement* window = element(c.windowId);
+        ASSERT_NE(window, nullptr) << c.windowId;
+        core::rect<s32> expected = c.at800x600;
+        expected += core::position2d<s32>(200, 150);
+        EXPECT_EQ(window->getAbsolutePosition(), expected) << c.windowId;
+        window->remove();
+        viewerState.dialogOpen = false;
+    }
 }

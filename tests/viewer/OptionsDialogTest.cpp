@@ -62,6 +62,19 @@ TEST(VideoModeTable, ListsModesOfAtLeast800x600x16AndSelectsTheConfiguredOne) {
     EXPECT_EQ(std::wstring(videoModeText({1024, 768, 32}).c_str()), L"1024 x 768 x 32");
 }
 
+TEST(VideoModeTable, UsualWindowSizesThatFitTheDesktopFollowTheOfferedModes) {
+    // A virtual display offering only its own size, 1366 x 768 at 24 bits.
+    const std::vector<VideoModeRecord> modes =
+        withUsualWindowSizes({{1366, 768, 24}, {1024, 768, 24}}, {1366, 768, 24});
+    const std::vector<std::pair<int, int>> expected = {
+        {1366, 768}, {1024, 768}, {800, 600}, {1280, 720}};
+    ASSERT_EQ(modes.size(), expected.size());
+    for (size_t k = 0; k < modes.size(); ++k) {
+        EXPECT_EQ(std::make_pair(modes[k].width, modes[k].height), expected[k]) << k;
+        EXPECT_EQ(modes[k].depth, 24);
+    }
+}
+
 TEST(VideoModeTable, KeepsTheFirst1024Modes) {
     std::vector<VideoModeRecord> offered;
     for (int i = 0; i < 1500; ++i)
