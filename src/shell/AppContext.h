@@ -8,6 +8,18 @@ class GameEventReceiver;
 constexpr irr::u32 defaultMaxFps = 60;
 class GameMap;
 
+// What the viewer shows, kept in "config.dat" from one run to the next (keywords labels, orbits
+// and timespeed); the defaults are not written, so that older files read as before.
+struct RememberedView {
+    bool labels = false;
+    bool orbits = false;
+    double timeSpeed = 60.0; // simulated seconds per real second, the rate a pause resumes at
+
+    bool operator==(const RememberedView& other) const {
+        return labels == other.labels && orbits == other.orbits && timeSpeed == other.timeSpeed;
+    }
+};
+
 struct AppContext {
     // Display settings, the nine of "config.dat".
     irr::u32 bitsPerPixel;
@@ -25,6 +37,7 @@ struct AppContext {
     irr::u32 screenshotQuality;
     // Frames per second at most (keyword maxfps); 0 draws as fast as the renderer can.
     irr::u32 maxFps;
+    RememberedView view;
     // The device is the only engine object the shell holds a reference to; the rest are borrowed.
     irr::IrrlichtDevice* device;
     irr::video::IVideoDriver* driver;

@@ -20,6 +20,7 @@
 #include "shell/UserFolders.h"
 #include "shell/WindowSize.h"
 #include "viewer/MessageBox.h"
+#include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
@@ -135,6 +136,22 @@ bool sizeFitsDisplay(const CommandLine& line) {
     return false;
 }
 
+// Keeps the labels, orbit lines and time speed for the next run when they changed; a speed given
+// on the command line is for this run only. The settings file is read afresh, so that only these
+// lines change in it.
+void rememberView(const AppContext& context, const CommandLine& line) {
+    RememberedView now = viewToRemember();
+    if (line.hasTimeSpeed)
+        now.timeSpeed = context.view.timeSpeed;
+    if (now == context.view)
+        return;
+    AppContext saved;
+    initAppContext(saved);
+    readSettings(saved);
+    saved.view = now;
+    saveSettings(configValuesOf(saved));
+}
+
 // The moment of --date, or now; false (after a message naming the argument) for a bad date.
 bool startMoment(const CommandLine& line, double& jdUt) {
     jdUt = currentJulianDate();
@@ -177,8 +194,8 @@ int runApplication(int argc, const char* const* argv) {
     if (!startApplication(appContext))
         return 1;
     simulationClock().setJdUt(jdUt);
-    if (line.hasTimeSpeed)
-        simulationClock().setRate(line.timeSpeed);
+    simulationClock().setRate(line.hasTimeSpeed ? line.timeSpeed : appContext.view.timeSpeed);
+    showRememberedView(appContext.view);
     if (!chooseCameraTitles(line.lookFrom, line.lookAt)) {
         shutDownApplication(appContext);
         return 2;
@@ -191,6 +208,8 @@ int runApplication(int argc, const char* const* argv) {
             simulationClock().setRate(0.0);
     }
     runMainLoop(appContext, updateFrame, picture);
+    if (!picture)
+        rememberView(appContext, line);
     shutDownApplication(appContext);
     return picture && !startupPictureWritten() ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +119,20 @@ void applyFrameCap(const char* value, AppContext& settings) {
                    value);
 }
 
+// A time speed the clock can run at: finite and not zero (a pause is not remembered as a speed),
+// at most a thousand years a second either way.
+void applyTimeSpeed(const char* value, AppContext& settings) {
+    char* end = nullptr;
+    const double speed = strtod(value, &end);
+    if (end != value && *end == '\0' && std::isfinite(speed) && speed != 0.0 &&
+        std::fabs(speed) <= 3.15576e10)
+        settings.view.timeSpeed = speed;
+    else
+        logMessage("ERROR: timespeed value must be a number of simulated seconds per real second, "
+                   "not 0, at most 3.15576e10 either way! Not \"%s\".",
+                   value);
+}
+
 void applyValue(int keyword, const char* value, AppContext& settings) {
     long long number = readInteger(value);
     switch (keyword) {
@@ -160,12 +175,22 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 9:
         applyFrameCap(value, settings);
         break;
+    case 10:
+        settings.view.labels = readSwitch("labels", value);
+        break;
+    case 11:
+        settings.view.orbits = readSwitch("orbits", value);
+        break;
+    case 12:
+        applyTimeSpeed(value, settings);
+        break;
     }
 }
 
 const char* const keywords[] = {"drivertype",        "width",     "height", "bitsperpixel",
                                 "fullscreen",        "antialias", "vsync",  "backgroundrendering",
-                                "screenshotquality", "maxfps"};
+                                "screenshotquality", "maxfps",    "labels", "orbits",
+                                "timespeed"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -219,7 +244,32 @@ core::stringc formatConfigText(const ConfigValues& values) {
         snprintf(text, sizeof(text), "maxfps %u\r\n", values.maxFps);
         result += text;
     }
+    const RememberedView defaults;
+    if (values.view.labels)
+        result += "labels 1\r\n";
+    if (values.view.orbits)
+        result += "orbits 1\r\n";
+    if (values.view.timeSpeed != defaults.timeSpeed) {
+        snprintf(text, sizeof(text), "timespeed %.17g\r\n", values.view.timeSpeed);
+        result += text;
+    }
     return result;
+}
+
+ConfigValues configValuesOf(const AppContext& settings) {
+    ConfigValues values{};
+    values.direct3d9 = settings.driverType == video::EDT_DIRECT3D9;
+    values.width = static_cast<u32>(settings.width);
+    values.height = static_cast<u32>(settings.height);
+    values.bitsPerPixel = settings.bitsPerPixel;
+    values.fullscreen = settings.fullscreen;
+    values.antialias = settings.antialias;
+    values.vsync = settings.vsync;
+    values.backgroundRendering = settings.backgroundRendering;
+    values.screenshotQuality = settings.screenshotQuality;
+    values.maxFps = settings.maxFps;
+    values.view = settings.view;
+    return values;
 }
 
 bool replaceFileContents(const char* fileName, const core::stringc& text) {

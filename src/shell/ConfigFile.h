@@ -20,7 +20,12 @@ struct ConfigValues {
     irr::u32 screenshotQuality;
     // Written as a tenth line only when it is not the default.
     irr::u32 maxFps = defaultMaxFps;
+    // Written as further lines only where they differ from the defaults.
+    RememberedView view = {};
 };
+
+// The values a save writes for these settings (the file's own, as read into them).
+ConfigValues configValuesOf(const AppContext& settings);
 
 // Overrides the nine settings fields of `settings` from the file; every problem is logged.
 void readConfigFile(const char* fileName, AppContext& settings);

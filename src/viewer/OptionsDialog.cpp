@@ -7,6 +7,7 @@
 #include "shell/VideoModes.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
+#include "viewer/RememberedViewState.h"
 #include "viewer/VideoModeTable.h"
 #include "viewer/ViewerState.h"
 
@@ -115,6 +116,7 @@ ConfigValues valuesOf(gui::IGUIElement* window) {
     values.screenshotQuality =
         bar ? static_cast<u32>(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1) : 100;
     values.maxFps = appContext.maxFps;
+    values.view = viewToRemember();
     return values;
 }
 

@@ -107,6 +107,24 @@ const ReadCase readCases[] = {
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"1001\".\n"
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"fast\".\n"
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"-1\".\n"},
+    {"the remembered view", "labels 1 orbits yes timespeed -86400",
+     [](const AppContext& s) {
+         EXPECT_TRUE(s.view.labels);
+         EXPECT_TRUE(s.view.orbits);
+         EXPECT_EQ(-86400.0, s.view.timeSpeed);
+     },
+     ""},
+    {"a time speed of 0, beyond a thousand years a second or no number keeps the earlier one",
+     "timespeed 3600 timespeed 0 timespeed 4e10 timespeed fast timespeed nan",
+     [](const AppContext& s) { EXPECT_EQ(3600.0, s.view.timeSpeed); },
+     "ERROR: timespeed value must be a number of simulated seconds per real second, not 0, at "
+     "most 3.15576e10 either way! Not \"0\".\n"
+     "ERROR: timespeed value must be a number of simulated seconds per real second, not 0, at "
+     "most 3.15576e10 either way! Not \"4e10\".\n"
+     "ERROR: timespeed value must be a number of simulated seconds per real second, not 0, at "
+     "most 3.15576e10 either way! Not \"fast\".\n"
+     "ERROR: timespeed value must be a number of simulated seconds per real second, not 0, at "
+     "most 3.15576e10 either way! Not \"nan\".\n"},
     {"capitalised keyword: two unknown-keyword lines", "Width 800",
      [](const AppContext& s) { EXPECT_EQ(800, s.width); },
      "ERROR: Unknown keyword \"Width\"\nERROR: Unknown keyword \"800\"\n"},
@@ -215,6 +233,17 @@ TEST(ConfigWrite, ExactBytesOfTheExample) {
     // A frame cap chosen by hand survives a save; the default is not written.
     values.maxFps = 0;
     EXPECT_EQ(std::string(savedExample) + "maxfps 0\r\n", formatConfigText(values).c_str());
+    // So is the remembered view, where it is not the default; it reads back the same.
+    values.maxFps = defaultMaxFps;
+    values.view = {true, false, 0.1};
+    const std::string text = formatConfigText(values).c_str();
+    EXPECT_EQ(std::string(savedExample) + "labels 1\r\ntimespeed 0.10000000000000001\r\n", text);
+    const std::string path = makeScratchDir("config_view") + "/config.dat";
+    writeTextFile(path, text);
+    AppContext read;
+    initAppContext(read);
+    readConfigFile(path.c_str(), read);
+    EXPECT_TRUE(read.view == values.view);
 }
 
 TEST(ConfigWrite, FailedSaveKeepsOldFileAndRunningSettings) {

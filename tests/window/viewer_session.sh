@@ -60,4 +60,8 @@ images screenshot "${shots[0]}" 800 600 || fail "the screenshot does not show th
 key Escape # closes System Information, still open from its button
 key Escape
 expect_exit_zero
+# The labels switched on and the speed of key 3 are kept for the next run.
+settings="$HOME/.config/orbivane/config.dat"
+grep -q "^labels 1" "$settings" && grep -q "^timespeed 86400" "$settings" ||
+    fail "the labels and the time speed were not remembered: $(cat "$settings" 2>&1)"
 echo "PASS"

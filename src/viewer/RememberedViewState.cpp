@@ -1,0 +1,23 @@
+// Reading the remembered view off the viewer and putting it back.
+#include "viewer/RememberedViewState.h"
+
+#include "clock/ClockControls.h"
+#include "nav/NavState.h"
+#include "viewer/OrbitLines.h"
+#include "viewer/ViewerCommands.h"
+
+RememberedView viewToRemember() {
+    RememberedView view;
+    view.labels = nav.labelsVisible;
+    view.orbits = orbitLinesVisible();
+    const ClockControls& controls = clockControls();
+    view.timeSpeed = controls.backwards() ? -controls.speed() : controls.speed();
+    return view;
+}
+
+void showRememberedView(const RememberedView& view) {
+    if (view.labels != nav.labelsVisible)
+        toggleLabels();
+    if (view.orbits != orbitLinesVisible())
+        toggleOrbitLines();
+}
