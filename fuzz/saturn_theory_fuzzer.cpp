@@ -1,6 +1,7 @@
 // Fuzzes the reader of Dourneau's coefficient file (maps/saturn_dourneau.csv). A refused file
 // must name a line of the text and say why in printable words; an accepted one must give every
 // moon a finite place, from the theory or, where its numbers fail, from the mean elements.
+#include "TheoryFileCheck.h"
 #include "clock/SaturnTheory.h"
 
 #include <algorithm>
@@ -14,12 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TheoryFileError error;
     const std::unique_ptr<SaturnTheory> theory = SaturnTheory::read(text, error);
     if (!theory) {
-        const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        if (error.line < 1 || error.line > lines || error.message.empty())
-            __builtin_trap();
-        for (char c : error.message)
-            if (!std::isprint(static_cast<unsigned char>(c)))
-                __builtin_trap();
+        checkTheoryRefusal(text, error);
         return 0;
     }
     KeplerElements mean;

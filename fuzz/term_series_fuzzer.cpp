@@ -2,6 +2,7 @@
 // maps/uranus_gust86.csv): each input is read as both. A refused file must name a line of the
 // text and say why in printable words; an accepted one must give every moon a finite place, from
 // the theory or, where its numbers overflow, from the mean elements.
+#include "TheoryFileCheck.h"
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
 
@@ -13,15 +14,6 @@
 #include <string>
 
 namespace {
-
-void checkRefusal(const std::string& text, const TheoryFileError& error) {
-    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    if (error.line < 1 || error.line > lines || error.message.empty())
-        __builtin_trap();
-    for (char c : error.message)
-        if (!std::isprint(static_cast<unsigned char>(c)))
-            __builtin_trap();
-}
 
 void checkPlaces(const MoonTheory& theory, int moons) {
     KeplerElements mean;
@@ -44,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::unique_ptr<GalileanTheory> theory = GalileanTheory::read(text, error))
         checkPlaces(*theory, 4);
     else
-        checkRefusal(text, error);
+        checkTheoryRefusal(text, error);
     if (const std::unique_ptr<Gust86Theory> theory = Gust86Theory::read(text, error))
         checkPlaces(*theory, 5);
     else
-        checkRefusal(text, error);
+        checkTheoryRefusal(text, error);
     return 0;
 }

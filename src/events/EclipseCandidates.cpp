@@ -2,6 +2,7 @@
 #include "events/EclipseCandidates.h"
 
 #include "clock/Frames.h"
+#include "events/Event.h"
 
 #include <cmath>
 
@@ -71,6 +72,18 @@ std::vector<EclipseCandidate> eclipseCandidates(double fromTt, double toTt, bool
         EclipseCandidate c;
         if (candidateOf(solar ? k : k + 0.5, solar, c))
             found.push_back(c);
+    }
+    return found;
+}
+
+std::vector<Event> eclipsesWithin(double fromTt, double toTt, bool solar,
+                                  bool (*near)(double jdTt, Event& eclipse)) {
+    std::vector<Event> found;
+    // A day's margin: a candidate's moment is within minutes of the greatest one.
+    for (const EclipseCandidate& c : eclipseCandidates(fromTt - 1, toTt + 1, solar)) {
+        Event e;
+        if (near(c.jdTt, e) && e.jdTt >= fromTt && e.jdTt <= toTt)
+            found.push_back(e);
     }
     return found;
 }

@@ -15,3 +15,10 @@ struct EclipseCandidate {
 // New moons (solar) or full moons (lunar) between two moments (TT) near enough to a node of the
 // Moon's orbit for an eclipse, with margin.
 std::vector<EclipseCandidate> eclipseCandidates(double fromTt, double toTt, bool solar);
+
+struct Event;
+
+// The eclipses between two moments (TT): each candidate refined by `near`, which says whether
+// there is an eclipse and fills it in; those whose greatest moment falls outside are left out.
+std::vector<Event> eclipsesWithin(double fromTt, double toTt, bool solar,
+                                  bool (*near)(double jdTt, Event& eclipse));

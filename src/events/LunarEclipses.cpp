@@ -68,11 +68,5 @@ bool lunarEclipseNear(double nearTt, Event& eclipse) {
 }
 
 std::vector<Event> findLunarEclipses(double fromTt, double toTt) {
-    std::vector<Event> found;
-    for (const EclipseCandidate& c : eclipseCandidates(fromTt - 1, toTt + 1, false)) {
-        Event e;
-        if (lunarEclipseNear(c.jdTt, e) && e.jdTt >= fromTt && e.jdTt <= toTt)
-            found.push_back(e);
-    }
-    return found;
+    return eclipsesWithin(fromTt, toTt, false, lunarEclipseNear);
 }

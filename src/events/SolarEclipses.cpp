@@ -125,11 +125,5 @@ bool solarEclipseNear(double nearTt, Event& eclipse) {
 }
 
 std::vector<Event> findSolarEclipses(double fromTt, double toTt) {
-    std::vector<Event> found;
-    for (const EclipseCandidate& c : eclipseCandidates(fromTt - 1, toTt + 1, true)) {
-        Event e;
-        if (solarEclipseNear(c.jdTt, e) && e.jdTt >= fromTt && e.jdTt <= toTt)
-            found.push_back(e);
-    }
-    return found;
+    return eclipsesWithin(fromTt, toTt, true, solarEclipseNear);
 }
