@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -25,11 +26,12 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
-// runApplication with standard output and error sent to files for the run.
+// runApplication with standard output and error sent to files for the run. The files are named
+// after the process: ctest runs each test of this file as a process of its own, side by side.
 ProgramOutput runProgram(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "orbivane");
-    const std::string dir = std::string(ORBIVANE_BINARY_DIR) + "/";
-    const std::string outPath = dir + "events_out.txt", errPath = dir + "events_err.txt";
+    const std::string stem = std::string(ORBIVANE_BINARY_DIR) + "/events_" + std::to_string(getpid());
+    const std::string outPath = stem + "_out.txt", errPath = stem + "_err.txt";
     fflush(stdout);
     fflush(stderr);
     const int savedOut = dup(1), savedErr = dup(2);
@@ -46,6 +48,8 @@ ProgramOutput runProgram(std::vector<const char*> arguments) {
     logToStandardError(false);
     run.out = readAll(outPath);
     run.err = readAll(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
     return run;
 }
 
