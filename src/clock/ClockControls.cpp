@@ -33,6 +33,13 @@ void ClockControls::runAtStep(int step) {
         runAt(speedSteps[step]);
 }
 
+void ClockControls::runForwardsFrom(double jdUt, double speed) {
+    if (!(speed > 0.0))
+        return;
+    clock_.setJdUt(jdUt);
+    clock_.setRate(speed);
+}
+
 void ClockControls::backToNow() {
     clock_.setJdUt(currentJulianDate());
 }

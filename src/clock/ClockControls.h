@@ -30,6 +30,9 @@ class ClockControls {
     void runAtStep(int step);
     // Real time: forwards at one second per second, whatever the direction was, resuming.
     void realTime() { clock_.setRate(1.0); }
+    // Jumps to a moment and runs forwards from it at `speed` (> 0), paused or not before: an
+    // event to watch.
+    void runForwardsFrom(double jdUt, double speed);
     // Jumps to the present moment of the computer's clock.
     void backToNow();
 

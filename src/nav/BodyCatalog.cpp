@@ -165,3 +165,18 @@ int riddenBody() {
 int sunBody() {
     return bodyOfObject(findObjectOnce("Sun_Volume"));
 }
+
+int bodyNamed(const std::string& name) {
+    const core::stringc wanted(name.c_str());
+    for (int i = 0; i < static_cast<int>(catalogue.size()); ++i) {
+        const Body& body = catalogue[i];
+        if (body.listedPosition <= 0)
+            continue;
+        if (body.title.equals_ignore_case(wanted))
+            return i;
+        for (const core::stringc& designation : body.designations)
+            if (designation.equals_ignore_case(wanted))
+                return i;
+    }
+    return -1;
+}

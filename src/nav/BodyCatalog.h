@@ -6,6 +6,7 @@
 
 #include <irrlicht.h>
 
+#include <string>
 #include <vector>
 
 class GameObject;
@@ -47,6 +48,9 @@ int bodyOfObject(const GameObject* object);
 
 // The body the camera rides with (the Camera dialog's Look From), or -1.
 int riddenBody();
+
+// The listed body whose title or one of whose designations is `name` (letter case aside), or -1.
+int bodyNamed(const std::string& name);
 
 // The Sun's body, or -1 when the map has none.
 int sunBody();

@@ -269,14 +269,18 @@ void placeAtStartupView(scene::ICameraSceneNode* camera) {
     nav.followDistance = nav.zoomDistance = startupDistance;
 }
 
-void goToBody(int index) {
+namespace {
+
+// A flight to body `index`; with `side` set (unit, from the body), the flight ends on that side
+// of it rather than with the Sun behind the camera.
+void flyToBody(int index, const Vec3d* side) {
     if (index < 0 || index >= static_cast<int>(bodies().size()))
         return;
     const Body& body = bodies()[index];
     const double radius = bodyRadius(body);
     const double closest = closestTo(body);
     const bool alreadyThere = nav.mode == CameraMode::following && nav.target == index;
-    if (alreadyThere && atClosestDistance(nav.zoomDistance, closest)) {
+    if (!side && alreadyThere && atClosestDistance(nav.zoomDistance, closest)) {
         showHint(L"As close as the camera goes");
         return;
     }
@@ -287,11 +291,16 @@ void goToBody(int index) {
     request.startLook = viewDirection(cameraRig.viewerCamera);
     // A comet near the Sun is first framed by its coma, which is what a user is after; going
     // again comes closer, down to the nucleus.
-    const double framed = alreadyThere ? radius : std::max(radius, comaRadiusOf(body.object->node));
-    request.endDistance = goToDistance(framed, alreadyThere, nav.zoomDistance, closest);
+    const bool closer = alreadyThere && !side;
+    const double framed = closer ? radius : std::max(radius, comaRadiusOf(body.object->node));
+    request.endDistance = goToDistance(framed, closer, nav.zoomDistance, closest);
     const Vec3d toSun = sunCentre() - centre;
     if (index != sunBody() && toSun.getLength() > radius)
         request.sunDirection = Vec3d(toSun).normalize();
+    if (side) {
+        request.fixedEndDirection = true;
+        request.endDirection = *side;
+    }
     startFlight(request, index);
     // Following from straight above or below would leave the view without an up direction.
     const Vec3d end = nav.plan.endDirection;
@@ -300,6 +309,26 @@ void goToBody(int index) {
         request.endDirection = turnDirection(end, 0.0, 0.0);
         startFlight(request, index);
     }
+}
+
+} // namespace
+
+void goToBody(int index) {
+    flyToBody(index, nullptr);
+}
+
+void goToBodyFacing(int index, int facing, double asideDegrees) {
+    if (index < 0 || facing < 0 || facing >= static_cast<int>(bodies().size()) ||
+        index >= static_cast<int>(bodies().size()))
+        return;
+    const Vec3d toFacing = bodyCentre(bodies()[facing]) - bodyCentre(bodies()[index]);
+    if (toFacing.getLength() <= 0.0) {
+        flyToBody(index, nullptr);
+        return;
+    }
+    const Vec3d side =
+        turnDirection(Vec3d(toFacing).normalize(), 0.0, asideDegrees / degreesPerRadian);
+    flyToBody(index, &side);
 }
 
 void goToSelected() {

@@ -21,6 +21,11 @@ void goToSelected();
 // A flight to body `index` of the catalogue, from where the camera is now.
 void goToBody(int index);
 
+// A flight to body `index` that ends on the side of body `facing` (the Earth seen from the Sun's
+// side), raised `asideDegrees` off the line between them so that a body on the line does not hide
+// it; then follows it.
+void goToBodyFacing(int index, int facing, double asideDegrees);
+
 // H: a flight back to the start-up view, which then follows the Sun.
 void goHome();
 

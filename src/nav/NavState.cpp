@@ -29,6 +29,10 @@ void setNavClock(u32 (*clock)()) {
 }
 
 void showHint(const wchar_t* text) {
+    showCaption(text, hintMilliseconds);
+}
+
+void showCaption(const wchar_t* text, u32 milliseconds) {
     nav.hint = text;
-    nav.hintUntilMs = navRealTimeMs() + hintMilliseconds;
+    nav.hintUntilMs = navRealTimeMs() + milliseconds;
 }

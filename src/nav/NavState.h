@@ -53,3 +53,5 @@ void setNavClock(irr::u32 (*clock)());
 
 // Shows a short text on screen for a few seconds.
 void showHint(const wchar_t* text);
+// The same for as long as asked: the caption of an event being watched.
+void showCaption(const wchar_t* text, irr::u32 milliseconds);

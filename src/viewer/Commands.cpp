@@ -9,6 +9,7 @@
 #include "viewer/CameraDialog.h"
 #include "viewer/DateDialog.h"
 #include "viewer/ElementIds.h"
+#include "viewer/EventsWindow.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/OptionsDialog.h"
 #include "viewer/OrbitLines.h"
@@ -51,6 +52,12 @@ void findCommand() {
 void dateCommand() {
     leaveMouseLook();
     openDateDialog();
+}
+
+// The window needs the mouse, as the date dialog does.
+void eventsCommand() {
+    leaveMouseLook();
+    openEventsWindow();
 }
 
 template <int step> void timeStep() {
@@ -100,6 +107,9 @@ const Command table[] = {
      inSolarSystem<goToSelected>},
     {"camera.home", {key(KEY_KEY_H, bare)}, L"Home", L"Fly back to the start-up view",
      inSolarSystem<goHome>},
+    {"events.open", {key(KEY_KEY_E, bare)}, L"Events",
+     L"List eclipses, transits and other events; choose one to go and watch it",
+     inSolarSystem<eventsCommand>},
     {"time.minute", {key(KEY_KEY_1)}, L"1", L"1 minute per second", timeStep<0>, nullptr, false,
      timeSpeeds},
     {"time.hour", {key(KEY_KEY_2)}, L"2", L"1 hour per second", timeStep<1>, nullptr, false,

@@ -4,6 +4,7 @@
 #include "viewer/CameraDialog.h"
 #include "viewer/DateDialog.h"
 #include "viewer/ElementIds.h"
+#include "viewer/EventsWindow.h"
 #include "viewer/OptionsDialog.h"
 
 using namespace irr;
@@ -14,6 +15,7 @@ const DialogKind dialogs[] = {
     {idCameraWindow, handleCameraEvent},
     {idOptionsWindow, handleOptionsEvent},
     {idDateWindow, handleDateEvent},
+    {idEventsWindow, handleEventsWindowEvent},
 };
 
 } // namespace

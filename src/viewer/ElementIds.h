@@ -26,6 +26,11 @@ enum ElementId : irr::s32 {
     idDateEdit,
     idDateError,
 
+    // The Events window's controls.
+    idEventsFilter,
+    idEventsList,
+    idEventsStatus,
+
     // Windows and captions.
     idCameraWindow = 100,
     idOptionsWindow,
@@ -34,6 +39,7 @@ enum ElementId : irr::s32 {
     idTimeZoneText,
     idTimeStateText,
     idMouseLookText,
+    idEventsWindow,
 
     idFirstCommandButton = 500,
 };

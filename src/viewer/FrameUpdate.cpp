@@ -10,6 +10,7 @@
 #include "shell/AppContext.h"
 #include "viewer/DateReadout.h"
 #include "viewer/DistanceReadout.h"
+#include "viewer/EventsWindow.h"
 #include "viewer/SystemInfoText.h"
 #include "viewer/TimePanel.h"
 #include "viewer/Viewer.h"
@@ -88,5 +89,6 @@ bool updateFrame() {
     updateTimePanel();
     showSwitches();
     updateHoverHighlight();
+    updateEventsWindow();
     return true;
 }

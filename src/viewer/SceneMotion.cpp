@@ -5,6 +5,7 @@
 #include "map/GameObject.h"
 #include "nav/Navigation.h"
 #include "shell/AppContext.h"
+#include "viewer/EventsWindow.h"
 #include "viewer/ViewerState.h"
 
 #include <algorithm>
@@ -79,5 +80,5 @@ void forgetSceneMotion() {
 
 bool viewerBusy() {
     return (viewerState.fader && viewerState.fader->isVisible()) || viewerState.screenshotPending ||
-           navigationBusy();
+           navigationBusy() || eventsSearching();
 }

@@ -1,0 +1,71 @@
+// The watching plan of an event carried out on the clock, the camera and the caption.
+#include "viewer/EventWatch.h"
+
+#include "clock/ClockControls.h"
+#include "events/EventFinder.h"
+#include "events/EventViewing.h"
+#include "map/ObjectLookup.h"
+#include "nav/BodyCatalog.h"
+#include "nav/CameraRig.h"
+#include "nav/NavCamera.h"
+#include "nav/NavState.h"
+#include "shell/Log.h"
+#include "viewer/DateReadout.h"
+#include "viewer/StartupChoices.h"
+
+using namespace irr;
+
+namespace {
+
+// As long as the event takes to pass on screen, and a little more.
+constexpr u32 captionMilliseconds = 40000;
+
+bool bodyMissing(const std::string& name) {
+    if (name.empty() || bodyNamed(name) >= 0)
+        return false;
+    showHint((core::stringw(L"This map has no ") + widenText(name.c_str()) + L" to watch it from")
+                 .c_str());
+    logMessage("ERROR: Event not shown: the map has no body named \"%s\".", name.c_str());
+    return true;
+}
+
+void takeViewpoint(const WatchPlan& plan) {
+    const int body = bodyNamed(plan.body);
+    if (plan.viewpoint == Viewpoint::ride) {
+        cancelFlight();
+        leaveMouseLook();
+        nav.selected = bodyNamed(plan.facing);
+        setRideChoices(listedPositionOfTitle(bodies()[body].title.c_str()),
+                       listedPositionOfTitle(bodies()[bodyNamed(plan.facing)].title.c_str()));
+        return;
+    }
+    nav.selected = body;
+    if (plan.facing.empty())
+        goToBody(body);
+    else
+        goToBodyFacing(body, bodyNamed(plan.facing), plan.asideDegrees);
+}
+
+} // namespace
+
+core::stringw eventMomentText(const Event& event) {
+    const core::stringc shown = formatSimulatedDate(universalOfTerrestrial(event.jdTt));
+    // Seconds would claim more than the list needs.
+    return widenText(shown.subString(0, shown.size() - 3));
+}
+
+bool watchEvent(const Event& event) {
+    const WatchPlan plan = watchPlanOf(event);
+    if (bodyMissing(plan.body) || bodyMissing(plan.facing))
+        return false;
+    const double startUt = universalOfTerrestrial(plan.startTt);
+    clockControls().runForwardsFrom(startUt, plan.rate);
+    takeViewpoint(plan);
+    const std::string description = describeEvent(event);
+    const core::stringw caption =
+        widenText(description.c_str()) + L", at " + eventMomentText(event) + L" local time";
+    showCaption(caption.c_str(), captionMilliseconds);
+    logMessage("Watching: %s; the clock set to %s at %g seconds per second.", description.c_str(),
+               formatSimulatedDate(startUt).c_str(), plan.rate);
+    return true;
+}
