@@ -98,6 +98,7 @@ bool startApplication(AppContext& context) {
         showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());
     // A window like other windows: it can be resized and maximised, the interface follows.
     anchorInterface();
+    fitPanelsToWindow();
     if (!context.fullscreen)
         context.device->setResizable(true);
     return true;

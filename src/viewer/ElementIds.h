@@ -40,6 +40,8 @@ enum ElementId : irr::s32 {
     idTimeStateText,
     idMouseLookText,
     idEventsWindow,
+    idBannerImage,
+    idTimePanel,
 
     idFirstCommandButton = 500,
 };

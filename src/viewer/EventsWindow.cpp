@@ -136,24 +136,24 @@ void addFilterCombo(gui::IGUIElement* box) {
 
 void openEventsWindow() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
+    // A window under 400 pixels high gets a shorter list.
+    const s32 height = std::max(200, std::min(windowHeight, appContext.height - 8));
     const s32 x = appContext.width / 2 - windowWidth / 2;
-    const s32 y = std::max(0, appContext.height / 2 - windowHeight / 2);
-    gui::IGUIWindow* box =
-        guienv->addWindow(core::rect<s32>(x, y, x + windowWidth, y + windowHeight), true, L"Events",
-                          nullptr, idEventsWindow);
+    const s32 y = std::max(0, appContext.height / 2 - height / 2);
+    gui::IGUIWindow* box = guienv->addWindow(core::rect<s32>(x, y, x + windowWidth, y + height),
+                                             true, L"Events", nullptr, idEventsWindow);
     box->getCloseButton()->remove();
     addFilterCombo(box);
     guienv->addStaticText(L"", core::rect<s32>(15, 56, windowWidth - 15, 72), false, false, box,
                           idEventsStatus, false);
     gui::IGUIListBox* list = guienv->addListBox(
-        core::rect<s32>(15, 76, windowWidth - 15, windowHeight - 45), box, idEventsList, true);
+        core::rect<s32>(15, 76, windowWidth - 15, height - 45), box, idEventsList, true);
     list->setAutoScrollEnabled(true);
     guienv->addButton(
-        core::rect<s32>(windowWidth - 195, windowHeight - 35, windowWidth - 115, windowHeight - 10),
-        box, idDialogConfirm, L"Watch");
-    guienv->addButton(
-        core::rect<s32>(windowWidth - 95, windowHeight - 35, windowWidth - 15, windowHeight - 10),
-        box, idDialogCancel, L"Close");
+        core::rect<s32>(windowWidth - 195, height - 35, windowWidth - 115, height - 10), box,
+        idDialogConfirm, L"Watch");
+    guienv->addButton(core::rect<s32>(windowWidth - 95, height - 35, windowWidth - 15, height - 10),
+                      box, idDialogCancel, L"Close");
     guienv->setFocus(list);
     viewerState.dialogOpen = true;
     startSearch();

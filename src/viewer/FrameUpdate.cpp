@@ -16,6 +16,7 @@
 #include "viewer/Viewer.h"
 #include "viewer/ViewerPanels.h"
 #include "viewer/ViewerState.h"
+#include "viewer/WindowLayout.h"
 
 using namespace irr;
 
@@ -85,6 +86,7 @@ bool updateFrame() {
     clockControls().advanceToRealTime(appContext.timer->getRealTime());
     if (!runFades())
         return false;
+    fitPanelsToWindow();
     updateReadouts();
     updateTimePanel();
     showSwitches();

@@ -45,9 +45,10 @@ void setCaption(s32 id, const core::stringc& text) {
         element->setText(core::stringw(text).c_str());
 }
 
-gui::IGUIStaticText* addCaption(const core::rect<s32>& area, s32 id, gui::IGUIFont* font) {
+gui::IGUIStaticText* addCaption(const core::rect<s32>& area, s32 id, gui::IGUIFont* font,
+                                gui::IGUIElement* parent) {
     gui::IGUIStaticText* text =
-        appContext.guienv->addStaticText(L"", area, false, false, nullptr, id, false);
+        appContext.guienv->addStaticText(L"", area, false, false, parent, id, false);
     if (font)
         text->setOverrideFont(font);
     return text;
@@ -59,10 +60,14 @@ void buildTimePanel() {
     const s32 w = appContext.width;
     const s32 h = appContext.height;
     gui::IGUIEnvironment* guienv = appContext.guienv;
+    // One element holds the panel's parts, so that a small window can move them together.
+    gui::IGUIElement* panel =
+        guienv->addStaticText(L"", core::rect<s32>(w - 266, h - 56, w - 10, h - 8), false, false,
+                              nullptr, idTimePanel, false);
     guienv->addImage(appContext.driver->getTexture("media_gui/gui_panel_time.png"),
-                     core::position2d<s32>(w - 266, h - 56), true, nullptr, -1, nullptr);
-    viewerState.dateText = guienv->addStaticText(
-        L"x", core::rect<s32>(w - 224, h - 36, w - 10, h - 8), false, false, nullptr, -1, false);
+                     core::position2d<s32>(0, 0), true, panel, -1, nullptr);
+    viewerState.dateText = guienv->addStaticText(L"x", core::rect<s32>(42, 20, 256, 48), false,
+                                                 false, panel, -1, false);
     if (gui::IGUIFont* font = guienv->getFont("media_fonts/SansSerif_14px.xml")) {
         CellFont* cells = new CellFont(font);
         viewerState.dateText->setOverrideFont(cells);
@@ -71,9 +76,9 @@ void buildTimePanel() {
     gui::IGUIFont* small = guienv->getFont("media_fonts/SegoeUI_10px_bold.xml");
     // Both captions span the panel's width, one from the left, one from the right: the longest
     // pair, a local mean time and an edge of the range, just fits.
-    const core::rect<s32> row(w - 258, h - 52, w - 16, h - 38);
-    addCaption(row, idTimeZoneText, small);
-    gui::IGUIStaticText* state = addCaption(row, idTimeStateText, small);
+    const core::rect<s32> row(8, 4, 250, 18);
+    addCaption(row, idTimeZoneText, small, panel);
+    gui::IGUIStaticText* state = addCaption(row, idTimeStateText, small, panel);
     state->setTextAlignment(gui::EGUIA_LOWERRIGHT, gui::EGUIA_UPPERLEFT);
     state->setOverrideColor(video::SColor(255, 255, 205, 90));
 }

@@ -39,9 +39,9 @@ class ButtonStrip : public gui::IGUIElement {
 const char* const cameraSpeedCommands[cameraSpeedCount] = {"camera.slow", "camera.medium",
                                                            "camera.fast"};
 
-void addPanelImage(const char* file, s32 x, s32 y) {
+void addPanelImage(const char* file, s32 x, s32 y, s32 id = -1) {
     video::ITexture* texture = appContext.driver->getTexture(file);
-    appContext.guienv->addImage(texture, core::position2d<s32>(x, y), true, nullptr, -1, nullptr);
+    appContext.guienv->addImage(texture, core::position2d<s32>(x, y), true, nullptr, id, nullptr);
 }
 
 gui::IGUIStaticText* addReadout(const core::rect<s32>& area) {
@@ -83,7 +83,7 @@ void buildReadoutPanels() {
     addPanelImage("media_gui/gui_panel_distance.png", 10, h - 40);
     viewerState.distanceText = addReadout(core::rect<s32>(52, h - 36, 264, h - 10));
     buildTimePanel();
-    addPanelImage("media_gui/gui_banner.png", w - 266, 10);
+    addPanelImage("media_gui/gui_banner.png", w - 266, 10, idBannerImage);
     gui::IGUIFont* font = appContext.guienv->getFont("media_fonts/SansSerif_14px.xml");
     viewerState.distanceText->setOverrideFont(font);
     viewerState.distanceText->setToolTipText(L"Distance from the camera to the Sun");

@@ -3,6 +3,7 @@
 #include "nav/CameraRig.h"
 
 #include "shell/AppContext.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -30,6 +31,14 @@ gui::EGUI_ALIGNMENT sideDown(s32 top, s32 size) {
         return gui::EGUIA_LOWERRIGHT;
     return gui::EGUIA_CENTER;
 }
+
+// The buttons end 534 pixels from the left edge; the banner is 256 wide, 10 from the right edge.
+constexpr s32 buttonsRight = 534;
+// The right column's last button ends 173 below the middle height; the date panel, 48 high,
+// starts 56 above the bottom. Side by side they need this height, else the panel moves left.
+constexpr s32 columnBelowMiddle = 177;
+constexpr s32 panelAboveBottom = 56;
+constexpr s32 columnWidth = 36;
 
 void fitAspect(scene::ICameraSceneNode* camera, f32 aspect) {
     if (camera && !core::equals(camera->getAspectRatio(), aspect))
@@ -68,4 +77,21 @@ bool followWindowSize() {
     appContext.width = w;
     appContext.height = h;
     return true;
+}
+
+void fitPanelsToWindow() {
+    gui::IGUIElement* root = appContext.guienv->getRootGUIElement();
+    const core::rect<s32> window = root->getAbsolutePosition();
+    const s32 w = window.getWidth(), h = window.getHeight();
+    if (gui::IGUIElement* banner = root->getElementFromId(idBannerImage, false))
+        banner->setVisible(banner->getAbsolutePosition().UpperLeftCorner.X >= buttonsRight);
+    gui::IGUIElement* panel = root->getElementFromId(idTimePanel, false);
+    if (!panel)
+        return;
+    const bool besideColumn = h / 2 + columnBelowMiddle > h - panelAboveBottom;
+    const s32 right = w - 10 - (besideColumn ? columnWidth - 6 : 0);
+    const core::rect<s32> now = panel->getRelativePosition();
+    const core::position2d<s32> wanted(right - now.getWidth(), h - panelAboveBottom);
+    if (now.UpperLeftCorner != wanted)
+        panel->setRelativePosition(wanted);
 }

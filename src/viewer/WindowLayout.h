@@ -12,3 +12,8 @@ void anchorInterface();
 // Follows the window's size after a resize: the settings record's running size (which the
 // per-frame update and the dialogs use) and the cameras' aspect ratio. True when it changed.
 bool followWindowSize();
+
+// Small windows: what would overlap gives way. The banner hides where it would cover the buttons
+// (under 800 pixels wide); the date panel moves left of the time column where the column reaches
+// down to it (under 466 high). Each frame, against the window's size as the interface has it.
+void fitPanelsToWindow();

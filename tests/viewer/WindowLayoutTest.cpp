@@ -71,6 +71,44 @@ TEST_F(WindowLayoutTest, PanelsKeepTheirEdgesAndTheViewItsAspect) {
     EXPECT_FALSE(followWindowSize()) << "no change, no report";
 }
 
+// Every button, wherever it sits in the tree (the navigation's sit in a strip of their own).
+void collectButtons(gui::IGUIElement* element, std::vector<gui::IGUIElement*>& buttons) {
+    for (gui::IGUIElement* child : element->getChildren()) {
+        if (child->getType() == gui::EGUIET_BUTTON && child->isVisible())
+            buttons.push_back(child);
+        collectButtons(child, buttons);
+    }
+}
+
+TEST_F(WindowLayoutTest, SmallWindowsHideTheBannerAndMoveTheDatePanelClearOfTheButtons) {
+    anchorInterface();
+    const struct {
+        u32 w, h;
+        bool banner;
+        core::rect<s32> datePanel;
+    } cases[] = {
+        {640, 400, false, {344, 344, 600, 392}}, // left of the time column
+        {800, 600, true, {534, 544, 790, 592}},  // as laid out at the start
+        {799, 480, false, {533, 424, 789, 472}},
+        {1280, 464, true, {984, 408, 1240, 456}},
+    };
+    for (const auto& c : cases) {
+        resize(c.w, c.h);
+        frame(); // the interface has the new size: the panels fit it
+        gui::IGUIElement* banner = element(idBannerImage);
+        gui::IGUIElement* panel = element(idTimePanel);
+        ASSERT_TRUE(banner && panel);
+        EXPECT_EQ(c.banner, banner->isVisible()) << c.w << "x" << c.h;
+        EXPECT_EQ(c.datePanel, panel->getAbsolutePosition()) << c.w << "x" << c.h;
+        std::vector<gui::IGUIElement*> buttons;
+        collectButtons(root(), buttons);
+        for (gui::IGUIElement* button : buttons)
+            EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(button->getAbsolutePosition()))
+                << c.w << "x" << c.h << ": the date panel covers "
+                << core::stringc(button->getText()).c_str();
+    }
+}
+
 TEST_F(WindowLayoutTest, SystemInformationCoversNoPanelAtTheSmallestSize) {
     toggleSystemInformation();
     const core::rect<s32> info = element(idSysInfoWindow)->getAbsolutePosition();
