@@ -24,6 +24,7 @@ import gen_galaxy  # noqa: E402
 import gen_gui  # noqa: E402
 import gen_maps  # noqa: E402
 import gen_meshes  # noqa: E402
+import gen_shapes  # noqa: E402
 import gen_minor_textures  # noqa: E402
 import gen_skybox  # noqa: E402
 import gen_textures  # noqa: E402
@@ -36,6 +37,7 @@ def parse_args(argv):
     p.add_argument("--source", required=True, help="repository root")
     p.add_argument("--out", required=True, help="run-time folder to (re)create")
     p.add_argument("--stellarium", default="/usr/share/stellarium/textures")
+    p.add_argument("--stellarium-models", default="/usr/share/stellarium/models")
     p.add_argument("--stellarium-copyright", default="/usr/share/doc/stellarium-data/copyright")
     p.add_argument("--stellarium-minor", default="/usr/share/stellarium/data/ssystem_minor.ini")
     p.add_argument("--fonts", default="/usr/share/fonts/truetype/dejavu")
@@ -77,6 +79,7 @@ def build_media(args, table, minor, staging, archive):
     """Textures and the archive, fonts, interface images and the credits."""
     images = gen_textures.write_textures(args.stellarium, table, archive)
     images += gen_minor_textures.write_minor_textures(args.stellarium, minor, archive)
+    images += gen_shapes.write_shapes(args.stellarium_models, archive)
     faces = gen_skybox.write_skybox(os.path.join(args.stellarium, "milkyway.png"), archive)
     gen_galaxy.write_galaxy(archive)
     make_archive.write_archive(archive, os.path.join(staging, "data.dat"))

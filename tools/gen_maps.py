@@ -4,6 +4,7 @@ copies the hand-written maps (belts, stars, galaxy)."""
 import os
 import shutil
 
+import gen_shapes
 import map_xml as mx
 import minor_maps
 from orbits import MOON_THEORIES, THEORY_FILES, Orbits
@@ -31,7 +32,16 @@ RINGS = {"Saturn": "saturn_rings", "Uranus": "uranus_rings"}
 
 
 def texture_path(body):
+    if body.name in gen_shapes.SHAPES and gen_shapes.texture_path(body.name):
+        return gen_shapes.texture_path(body.name)
     return "textures/%s.jpg" % body.name.lower()
+
+
+def mesh_path(body):
+    """A shape model where the package has one, else the body's sphere."""
+    if body.name in gen_shapes.SHAPES:
+        return gen_shapes.mesh_path(body.name)
+    return "meshes/%s.obj" % body.mesh
 
 
 def body_material(body):
@@ -56,7 +66,7 @@ def sphere(orbits, body, name, parent):
     lines = mx.object_block(name, parent, scale=(s, s, s))
     lines += body_material(body)
     lines += body_spin(orbits, body.name)
-    return mx.animated_mesh("meshes/%s.obj" % body.mesh, lines)
+    return mx.animated_mesh(mesh_path(body), lines)
 
 
 def sun_elements(orbits, body):

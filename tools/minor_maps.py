@@ -3,6 +3,7 @@ of the asteroid and Kuiper belts: for each body an invisible carrier on its orbi
 solar distance mapping, and the body's sphere hung on it; a comet's sphere carries its coma and
 tail."""
 
+import gen_shapes
 import map_xml as mx
 
 ROCK_TEXTURE = "textures/minor_rock.jpg"
@@ -16,7 +17,14 @@ TAIL_LENGTH = 40.0
 
 
 def texture_path(body):
+    if body.name in gen_shapes.SHAPES and gen_shapes.texture_path(body.name):
+        return gen_shapes.texture_path(body.name)
     return "textures/%s.jpg" % body.name.lower() if body.texture else ROCK_TEXTURE
+
+
+def mesh_path(body):
+    """A shape model where the package has one (a comet's nucleus), else the sphere."""
+    return gen_shapes.mesh_path(body.name) if body.name in gen_shapes.SHAPES else "meshes/sphere_lo.obj"
 
 
 def _orientation(orbits, body):
@@ -41,7 +49,7 @@ def body_elements(orbits, body):
     lines += spin
     if body.kind == "comet":
         lines += mx.comet(COMA_TEXTURE, COMA_SIZE, TAIL_TEXTURE, TAIL_LENGTH)
-    return [carrier, mx.animated_mesh("meshes/sphere_lo.obj", lines)]
+    return [carrier, mx.animated_mesh(mesh_path(body), lines)]
 
 
 def elements_by_map(orbits, bodies):
