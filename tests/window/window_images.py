@@ -28,6 +28,9 @@
       the one numbered LIT (from 0; "none" for no row) is lit, the others lie on a dark ground.
   window_images.py same-rows BEFORE.png AFTER.png LEFT TOP RIGHT ROW_HEIGHT FROM ROWS
       Succeeds when the list's rows FROM to ROWS - 1 are the same in both pictures.
+  window_images.py bright-pixels PICTURE LEFT TOP RIGHT BOTTOM
+      Prints how many pixels of the region (right and bottom excluded) are bright (grey above
+      180): text and the banner's lettering are, the dark sky between the stars is not.
   window_images.py rings-in-front FULL.png NORINGS.png EMPTY.png NOGLOBE.png
       Four pictures of one view of a ringed planet: as it is, without the rings, without the rings
       and the globe, and with the rings but no globe. Succeeds when, of the pixels the rings cover
@@ -248,6 +251,11 @@ def rings_in_front(full_path, norings_path, empty_path, noglobe_path):
     if front < over // 5 or behind < over // 5 or over < 300:
         sys.exit("the rings are drawn wholly in front of the globe or wholly behind it")
 
+def bright_pixels(path, left, top, right, bottom):
+    image = Image.open(path).convert("L").crop((left, top, right, bottom))
+    print(sum(1 for value in image.getdata() if value > 180))
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -273,6 +281,8 @@ if __name__ == "__main__":
         list_rows(sys.argv[2], *(int(v) for v in sys.argv[3:8]), lit)
     elif command == "same-rows":
         same_rows(sys.argv[2], sys.argv[3], *(int(v) for v in sys.argv[4:10]))
+    elif command == "bright-pixels":
+        bright_pixels(sys.argv[2], *(int(v) for v in sys.argv[3:7]))
     elif command == "rings-in-front":
         rings_in_front(*sys.argv[2:6])
     else:
