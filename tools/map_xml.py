@@ -151,7 +151,8 @@ def spin(model=None, rotation=None, terms=()):
     return [
         "  <spin>",
         "    <pole %s/>" % precise(ra=r["ra"], dec=r["dec"], rarate=r["rarate"], decrate=r["decrate"]),
-        "    <meridian %s/>" % precise(angle=r["angle"], rate=r["rate"]),
+        "    <meridian %s/>" % (precise(angle=r["angle"], rate=r["rate"], quadratic=r["quadratic"])
+                               if r.get("quadratic") else precise(angle=r["angle"], rate=r["rate"])),
         *["    <term %s/>" % precise(**t) for t in terms],
         "  </spin>",
     ]

@@ -50,6 +50,7 @@ class Orbits:
     def __init__(self, data_dir):
         self.planets = _rows(data_dir + "/planet_orbits.csv")
         self.moons = _rows(data_dir + "/moon_orbits.csv")
+        self.tidal = _rows(data_dir + "/moon_tidal_terms.csv")
         self.rotation = _rows(data_dir + "/iau_rotation.csv")
         self.terms = _row_lists(data_dir + "/rotation_terms.csv")
 
@@ -62,6 +63,7 @@ class Orbits:
             "decrate": _num(row["dec_rate_deg_per_cy"], 0.0),
             "angle": _num(row["w0_deg"]),
             "rate": _num(row["w_rate_deg_per_day"]),
+            "quadratic": self.tidal_quadratic(name),
         }
 
     def rotation_terms(self, name):
@@ -109,4 +111,13 @@ class Orbits:
             "noderate": node_rate,
             "perirate": peri_rate,
         }
+        if name in self.tidal:
+            # Degrees per Julian century squared to degrees per day squared, counted from J2000.
+            elements["accel"] = self.tidal_quadratic(name) / (100.0 * DAYS_PER_YEAR) ** 2
+            elements["accelepoch"] = 2451545.0
         return elements, plane
+
+    def tidal_quadratic(self, name):
+        """The T^2 term (degrees per Julian century squared) of a moon's mean longitude and prime
+        meridian, or 0."""
+        return _num(self.tidal[name]["quadratic_deg_per_cy2"]) if name in self.tidal else 0.0

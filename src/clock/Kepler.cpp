@@ -9,8 +9,20 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 
 bool finite(const KeplerElements& k) {
-    const double values[] = {k.epochJd, k.a, k.e,        k.i,        k.node,    k.peri,
-                             k.m,       k.n, k.nodeRate, k.periRate, k.planeRa, k.planeDec};
+    const double values[] = {k.epochJd,
+                             k.a,
+                             k.e,
+                             k.i,
+                             k.node,
+                             k.peri,
+                             k.m,
+                             k.n,
+                             k.nodeRate,
+                             k.periRate,
+                             k.planeRa,
+                             k.planeDec,
+                             k.acceleration,
+                             k.accelerationEpochJd};
     for (double v : values)
         if (!std::isfinite(v))
             return false;
@@ -50,6 +62,9 @@ std::string checkElements(const KeplerElements& k) {
         return describe("semi-major axis", k.a);
     if (!(k.e >= 0.0 && k.e < 1.0))
         return describe("eccentricity", k.e);
+    // Phobos's is 1e-8; a thousand times a degree per day each day is no moon's.
+    if (!(std::fabs(k.acceleration) < 1e-3))
+        return describe("acceleration", k.acceleration);
     return std::string();
 }
 
@@ -71,7 +86,9 @@ double solveKepler(double meanAnomaly, double e) {
 
 Vec3d keplerPosition(const KeplerElements& k, double jdTt) {
     const double days = jdTt - k.epochJd;
-    const double meanAnomaly = (k.m + k.n * days) * pi / 180.0;
+    const double sinceAcceleration = jdTt - k.accelerationEpochJd;
+    const double meanAnomaly =
+        (k.m + k.n * days + k.acceleration * sinceAcceleration * sinceAcceleration) * pi / 180.0;
     const double ecc = solveKepler(meanAnomaly, k.e);
     // Position in the orbit plane, periapsis on the first axis.
     const double px = k.a * (std::cos(ecc) - k.e);

@@ -17,6 +17,10 @@ struct KeplerElements {
     double n = 0.0;        // mean motion, degrees per day
     double nodeRate = 0.0; // degrees per day
     double periRate = 0.0; // degrees per day (of the argument of periapsis)
+    // A moon that tides draw in or push out: the mean anomaly gains acceleration * (t -
+    // accelerationEpochJd)^2, in degrees per day squared (half the rate of change of n).
+    double acceleration = 0.0;
+    double accelerationEpochJd = 2451545.0;
     // Pole of the reference plane in the J2000 equator (degrees); the node is counted from the
     // plane's ascending node on that equator. Without it the plane is the J2000 ecliptic and the
     // node is counted from the equinox.

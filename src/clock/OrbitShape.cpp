@@ -12,6 +12,7 @@ OrbitShape shapeOfElements(const KeplerElements& k, double jdTt) {
     // The frame the position formula uses: periapsis and the direction of motion through it.
     KeplerElements atPeriapsis = k;
     atPeriapsis.m = -k.n * (jdTt - k.epochJd); // mean anomaly 0 at jdTt
+    atPeriapsis.acceleration = 0.0;            // which moves along the ellipse, not the ellipse
     atPeriapsis.a = 1.0;
     OrbitShape shape;
     shape.a = k.a;

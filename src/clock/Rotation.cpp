@@ -32,7 +32,7 @@ BodyAxes earthAxes(double jdUt) {
 } // namespace
 
 std::string checkRotation(const RotationModel& m) {
-    const double values[] = {m.ra0, m.raRate, m.dec0, m.decRate, m.w0, m.wRate};
+    const double values[] = {m.ra0, m.raRate, m.dec0, m.decRate, m.w0, m.wRate, m.wQuadratic};
     for (double v : values)
         if (!std::isfinite(v))
             return "a rotation value that is not a number";
@@ -71,7 +71,8 @@ BodyAxes bodyAxes(const RotationModel& m, double jdTt, double jdUt) {
     // 90 degrees east of the pole's right ascension.
     const Vec3d node = equatorialDirection(ra + 90.0, 0.0);
     const Vec3d east = pole.crossProduct(node);
-    const double w = (std::fmod(m.wRate * days, 360.0) + m.w0 + wTerms) * degToRad;
+    const double quadratic = std::fmod(m.wQuadratic * centuries * centuries, 360.0);
+    const double w = (std::fmod(m.wRate * days, 360.0) + m.w0 + wTerms + quadratic) * degToRad;
     BodyAxes axes;
     axes.pole = equatorialToEcliptic(pole);
     axes.meridian = equatorialToEcliptic(node * std::cos(w) + east * std::sin(w));

@@ -22,6 +22,9 @@ struct RotationModel {
     double decRate = 0.0; // degrees per Julian century
     double w0 = 0.0;      // prime meridian angle at J2000, degrees
     double wRate = 0.0;   // degrees per day
+    // A moon whose orbit tides speed up turns faster with it: W gains wQuadratic T^2 (degrees,
+    // T in Julian centuries from J2000).
+    double wQuadratic = 0.0;
     RotationTerm terms[maxTerms];
     int termCount = 0;
 };

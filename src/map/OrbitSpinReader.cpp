@@ -64,8 +64,10 @@ bool readElements(io::IXMLReader* xml, KeplerElements& k, const core::stringc& o
                        {L"m", "m", &k.m},
                        {L"n", "n", &k.n},
                        {L"noderate", "noderate", &k.nodeRate},
-                       {L"perirate", "perirate", &k.periRate}};
-    return readFields(xml, f, 10, "orbit", object);
+                       {L"perirate", "perirate", &k.periRate},
+                       {L"accel", "accel", &k.acceleration},
+                       {L"accelepoch", "accelepoch", &k.accelerationEpochJd}};
+    return readFields(xml, f, 12, "orbit", object);
 }
 
 // A further "elements" child is one more set, kept while there is room.
@@ -254,8 +256,9 @@ void GameObject::loadSpin(io::IXMLReader* xml) {
             good &= readFields(xml, f, 5, "spin", name);
         } else if (sameName(child, "meridian")) {
             const Field f[] = {{L"angle", "meridian angle", &model.w0},
-                               {L"rate", "meridian rate", &model.wRate}};
-            good &= readFields(xml, f, 2, "spin", name);
+                               {L"rate", "meridian rate", &model.wRate},
+                               {L"quadratic", "meridian quadratic", &model.wQuadratic}};
+            good &= readFields(xml, f, 3, "spin", name);
             hasMeridian = true;
         }
     }

@@ -66,6 +66,11 @@ TEST_F(OrbitSpinReaderTest, OrbitsAreCheckedBeforeTheyMoveTheBody) {
          "ERROR: orbit of object Probe: e \"nan\" is not a number!"},
         {R"(<radius value="60"/><elements a="2" e="0.1" n="fast"/>)",
          "ERROR: orbit of object Probe: n \"fast\" is not a number!"},
+        // A tidal term: Phobos's; one past any moon's.
+        {R"(<radius value="9"/><elements a="9376" e="0.0151" n="1128.4" accel="9.5e-9"/>)",
+         nullptr},
+        {R"(<radius value="9"/><elements a="9376" e="0.0151" n="1128.4" accel="1"/>)",
+         "ERROR: orbit of object Probe: acceleration 1 is out of range!"},
         {R"(<radius value="-5"/><body value="Mars"/>)", "is not a positive number!"},
         {R"(<body value="Mars"/>)", "ERROR: orbit of object Probe: radius 0"},
         {R"(<radius value="5"/>)", "ERROR: orbit of object Probe: neither a body nor elements!"},
@@ -116,6 +121,8 @@ TEST_F(OrbitSpinReaderTest, SpinsAreCheckedBeforeTheyTurnTheBody) {
         {R"(<pole ra="x" dec="2"/><meridian angle="3" rate="4"/>)",
          "pole ra \"x\" is not a number!"},
         {R"(<pole ra="1" dec="2"/><meridian angle="3" rate="inf"/>)", "meridian rate \"inf\""},
+        {R"(<pole ra="1" dec="2"/><meridian angle="3" rate="4" quadratic="-"/>)",
+         "meridian quadratic \"-\" is not a number!"},
         {R"(<pole ra="1" dec="2"/><meridian angle="3" rate="4"/><term/><term/><term/><term/><term/>)",
          "more than 4 terms!"},
     };
