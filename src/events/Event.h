@@ -31,7 +31,9 @@ constexpr EventKindSet kindBit(EventKind kind) {
 struct Event {
     EventKind kind = EventKind::solarEclipse;
     // "total", "annular", "hybrid", "partial", "penumbral"; "inferior"/"superior" for conjunctions
-    // with the Sun, "east"/"west" for elongations, "earth"/"sun" for ring-plane crossings.
+    // with the Sun, "east"/"west" for elongations, "earth"/"sun" for ring-plane crossings,
+    // "start"/"end" for the Galilean moons' phenomena (jdTt is then that moment); empty for
+    // perihelia.
     std::string subtype;
     double jdTt = 0.0;                 // the greatest moment, Julian date in Terrestrial Time
     std::string bodies;                // names joined by '+', "Mercury", "Venus+Jupiter"
@@ -50,9 +52,11 @@ const char* eventKindName(EventKind kind);
 // `bad`, for an unknown or empty name.
 bool parseEventKinds(const std::string& text, EventKindSet& kinds, std::string& bad);
 
-// The kinds the finder computes so far: the Galilean moons' phenomena and the comets' perihelia
-// are not among them yet.
-constexpr EventKindSet computedEventKinds =
-    allEventKinds & ~(kindBit(EventKind::moonTransit) | kindBit(EventKind::moonShadowTransit) |
-                      kindBit(EventKind::moonEclipse) | kindBit(EventKind::moonOccultation) |
-                      kindBit(EventKind::perihelion));
+// The kinds that need the scene's orbits (EventSources): the Galilean moons' phenomena need the
+// moons' orbits, the perihelia the comets'.
+constexpr EventKindSet sourcedEventKinds =
+    kindBit(EventKind::moonTransit) | kindBit(EventKind::moonShadowTransit) |
+    kindBit(EventKind::moonEclipse) | kindBit(EventKind::moonOccultation) |
+    kindBit(EventKind::perihelion);
+// The kinds the finder computes: all of them, those of sourcedEventKinds given their orbits.
+constexpr EventKindSet computedEventKinds = allEventKinds;

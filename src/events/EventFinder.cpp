@@ -2,6 +2,8 @@
 #include "events/EventFinder.h"
 
 #include "clock/DeltaT.h"
+#include "events/CometPerihelia.h"
+#include "events/GalileanPhenomena.h"
 #include "events/LunarEclipses.h"
 #include "events/PlanetConjunctions.h"
 #include "events/PlanetEvents.h"
@@ -59,6 +61,11 @@ double universalOfTerrestrial(double jdTt) {
 }
 
 std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds) {
+    return findEvents(fromUt, toUt, kinds, EventSources());
+}
+
+std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds,
+                              const EventSources& sources) {
     std::vector<Event> found;
     if (!(toUt >= fromUt))
         return found;
@@ -71,6 +78,10 @@ std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds) {
         append(found, findTransits(fromTt, toTt));
     if (kinds & gridKinds)
         findOnGrids(fromTt, toTt, kinds, found);
+    if (kinds & galileanPhenomenonKinds)
+        append(found, findGalileanPhenomena(sources.galileanMoons, fromTt, toTt, kinds));
+    if (kinds & kindBit(EventKind::perihelion))
+        append(found, findPerihelia(sources.comets, fromTt, toTt));
     std::stable_sort(found.begin(), found.end(),
                      [](const Event& a, const Event& b) { return a.jdTt < b.jdTt; });
     return found;

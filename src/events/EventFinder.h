@@ -3,12 +3,17 @@
 #pragma once
 
 #include "events/Event.h"
+#include "events/EventSources.h"
 
 #include <vector>
 
 // Events whose greatest moments fall between two moments given in universal time (Julian
-// dates), in time order. Kinds the finder does not compute yet are left out.
+// dates), in time order. The kinds that need the scene's orbits (sourcedEventKinds) are left out.
 std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds);
+// The same with the Galilean moons' and the comets' orbits: their phenomena and perihelia too
+// (the moons' phenomena by their start and end moments).
+std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds,
+                              const EventSources& sources);
 
 // Terrestrial Time of a moment in universal time and back, through the canon's Delta T.
 double terrestrialOfUniversal(double jdUt);

@@ -1,21 +1,106 @@
-// Runs the event finder for the command line and writes its CSV.
+// Runs the event finder for the command line and writes its CSV; for the Galilean moons'
+// phenomena and the comets' perihelia it first loads the scene, without a window, for their orbits.
 #include "shell/EventsReport.h"
 
 #include "events/EventCsv.h"
 #include "events/EventFinder.h"
+#include "events/GalileanPhenomena.h"
+#include "map/GameMap.h"
+#include "map/GameObject.h"
+#include "map/SceneMapFiles.h"
+#include "objects/CometGlow.h"
+#include "objects/OrbitAnimator.h"
+#include "shell/AppContext.h"
+#include "shell/EngineAdaptation.h"
+#include "shell/Launch.h"
 #include "shell/Log.h"
+
+using namespace irr;
+
+namespace {
+
+const char* const galileanMoons[] = {"Io", "Europa", "Ganymede", "Callisto"};
+
+// Standard output carries the CSV alone: the engine's lines go to standard error.
+class EngineLogToStandardError : public IEventReceiver {
+  public:
+    bool OnEvent(const SEvent& event) override {
+        if (event.EventType != EET_LOG_TEXT_EVENT)
+            return false;
+        fprintf(stderr, "%s\n", event.LogEvent.Text);
+        return true;
+    }
+};
+
+} // namespace
+
+EventSources eventSourcesOfMap(const GameMap& map) {
+    EventSources sources;
+    for (s32 i = 0; i < map.getObjectCount(); ++i) {
+        const GameObject* object = map.getObject(i);
+        const OrbitAnimator* orbit =
+            object->node ? orbitAnimatorOf(object->node->getParent()) : nullptr;
+        if (!orbit)
+            continue;
+        const OrbitSource& s = orbit->source;
+        for (const char* moon : galileanMoons)
+            if (object->name == moon && !s.fromEphemeris)
+                sources.galileanMoons.push_back({moon, s.theory, s.theoryMoon, s.elements});
+        if (carriesComet(object->node) && !s.fromEphemeris) {
+            CometOrbit comet{object->name.c_str(), {s.elements}};
+            comet.sets.insert(comet.sets.end(), s.laterElements.begin(), s.laterElements.end());
+            sources.comets.push_back(comet);
+        }
+    }
+    return sources;
+}
+
+namespace {
+
+// Loads the scene's maps on the engine's null driver and takes the orbits from them; errors in
+// the maps are logged as in a window's start.
+EventSources sceneEventSources(const CommandLine& line) {
+    chooseFolders(line);
+    EngineLogToStandardError receiver;
+    SIrrlichtCreationParameters parameters;
+    parameters.DriverType = video::EDT_NULL;
+    parameters.EventReceiver = &receiver;
+    initAppContext(appContext);
+    appContext.device = createDeviceEx(parameters);
+    if (!appContext.device) {
+        logMessage("ERROR: the engine could not be started without a window; the moons' "
+                   "phenomena and the comets' perihelia are left out.");
+        return EventSources();
+    }
+    fetchEngineInterfaces(appContext);
+    appContext.map = new GameMap();
+    if (!mountZipArchive(appContext.fileSystem, "data.dat"))
+        logMessage("ERROR: Media archive \"data.dat\" could not be opened.");
+    for (const char* file : sceneMapFiles)
+        appContext.map->loadMap(file);
+    const EventSources sources = eventSourcesOfMap(*appContext.map);
+    delete appContext.map;
+    appContext.map = nullptr;
+    appContext.logger = nullptr;
+    appContext.device->drop();
+    appContext.device = nullptr;
+    return sources;
+}
+
+} // namespace
 
 int printEvents(const CommandLine& line, FILE* out) {
     logToStandardError(true);
     const EventKindSet asked = line.hasEventKinds ? line.eventKinds : allEventKinds;
-    for (int i = 0; i < eventKindCount; ++i) {
-        const EventKind kind = static_cast<EventKind>(i);
-        // Only a kind named on purpose deserves the note; the default list is simply shorter.
-        if (line.hasEventKinds && (asked & kindBit(kind)) && !(computedEventKinds & kindBit(kind)))
-            logMessage("Note: %s events are not computed yet; none are listed.",
-                       eventKindName(kind));
-    }
-    writeEventsCsv(findEvents(line.eventsFromUt, line.eventsToUt, asked & computedEventKinds), out);
+    const EventSources sources =
+        (asked & sourcedEventKinds) ? sceneEventSources(line) : EventSources();
+    if ((asked & galileanPhenomenonKinds) && sources.galileanMoons.size() < 4)
+        logMessage("ERROR: the maps hold %d of Jupiter's four large moons; only their "
+                   "phenomena are listed.",
+                   static_cast<int>(sources.galileanMoons.size()));
+    if ((asked & kindBit(EventKind::perihelion)) && sources.comets.empty())
+        logMessage("ERROR: the maps hold no comets; no perihelia are listed.");
+    writeEventsCsv(findEvents(line.eventsFromUt, line.eventsToUt, asked, sources), out);
     fflush(out);
     return 0;
 }

@@ -30,7 +30,8 @@ std::string readAll(const std::string& path) {
 // after the process: ctest runs each test of this file as a process of its own, side by side.
 ProgramOutput runProgram(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "orbivane");
-    const std::string stem = std::string(ORBIVANE_BINARY_DIR) + "/events_" + std::to_string(getpid());
+    const std::string stem =
+        std::string(ORBIVANE_BINARY_DIR) + "/events_" + std::to_string(getpid());
     const std::string outPath = stem + "_out.txt", errPath = stem + "_err.txt";
     fflush(stdout);
     fflush(stderr);
@@ -55,14 +56,41 @@ ProgramOutput runProgram(std::vector<const char*> arguments) {
 
 TEST(EventsReport, PrintsTheCsvOnStandardOutputOnly) {
     const ProgramOutput run = runProgram({"--events", "2024-04-01T00:00Z", "2024-04-30T00:00Z",
-                                          "--kind", "solar-eclipse,lunar-eclipse,moon-transit"});
+                                          "--kind", "solar-eclipse,lunar-eclipse"});
     EXPECT_EQ(0, run.code);
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
               "solar-eclipse,total,2024-04-08T18:17:14Z,2024-04-08T18:18:28Z,Sun+Moon,1.0565,"
               "0.3430\n",
               run.out);
-    // A kind asked for that is not computed yet is said so, apart from the data.
-    EXPECT_NE(std::string::npos, run.err.find("moon-transit events are not computed yet"));
+}
+
+// The moons' phenomena and the perihelia take their orbits from the scene's maps, loaded without a
+// window: the engine's and the loader's lines must stay off standard output.
+TEST(EventsReport, MoonPhenomenaAndPeriheliaFromTheMaps) {
+    // Without the maps there are no orbits: said so, and the CSV is empty but whole. (First: a
+    // run that finds its data folder stays in it, and the process's folder, the build's, has none.)
+    const ProgramOutput lost =
+        runProgram({"--events", "2016-01-02T13:00Z", "2016-01-02T14:30Z", "--kind", "moon-transit",
+                    "--data", "/nonexistent-orbivane-data"});
+    EXPECT_EQ(0, lost.code);
+    EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n", lost.out);
+    EXPECT_NE(std::string::npos, lost.err.find("ERROR: the maps hold 0 of Jupiter's four"))
+        << lost.err;
+    const std::string data = ORBIVANE_BINARY_DIR "/runtime";
+    const ProgramOutput run =
+        runProgram({"--events", "2016-01-02T13:00Z", "2016-01-02T14:30Z", "--kind",
+                    "moon-transit,moon-shadow-transit,perihelion", "--data", data.c_str()});
+    EXPECT_EQ(0, run.code) << run.err;
+    EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
+              "moon-shadow-transit,start,2016-01-02T13:00:27Z,2016-01-02T13:01:36Z,Io,,\n"
+              "moon-transit,start,2016-01-02T14:09:53Z,2016-01-02T14:11:03Z,Io,,\n",
+              run.out)
+        << run.err;
+    const ProgramOutput halley = runProgram(
+        {"--events", "1986-01-01Z", "1986-03-01Z", "--kind", "perihelion", "--data", data.c_str()});
+    EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
+              "perihelion,,1986-02-09T10:59:54Z,1986-02-09T11:00:48Z,Halley,,\n",
+              halley.out);
 }
 
 TEST(EventsReport, RefusedDatesAndKindsAreNamedWithExitCodeTwo) {
