@@ -52,8 +52,9 @@ int eventFilterCount() {
     return static_cast<int>(sizeof filters / sizeof filters[0]);
 }
 
-void EventSearch::start(double aroundUt, const EventFilter& filter) {
+void EventSearch::start(double aroundUt, const EventFilter& filter, const EventSources& sources) {
     kinds_ = filter.kinds;
+    sources_ = sources;
     sliceDays_ = filter.sliceDays > 0.0 ? filter.sliceDays : 1.0;
     aroundUt_ = std::clamp(aroundUt, SimClock::firstJd, SimClock::lastJd);
     fromUt_ = std::max(SimClock::firstJd, aroundUt_ - filter.daysBefore);
@@ -67,11 +68,11 @@ bool EventSearch::step() {
         return false;
     if (nextAfter_ < toUt_) {
         const double end = std::min(toUt_, nextAfter_ + sliceDays_);
-        add(findEvents(nextAfter_, end, kinds_));
+        add(findEvents(nextAfter_, end, kinds_, sources_));
         nextAfter_ = end;
     } else {
         const double begin = std::max(fromUt_, nextBefore_ - sliceDays_);
-        add(findEvents(begin, nextBefore_, kinds_));
+        add(findEvents(begin, nextBefore_, kinds_, sources_));
         nextBefore_ = begin;
     }
     return true;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "events/Event.h"
+#include "events/EventSources.h"
 
 #include <vector>
 
@@ -26,8 +27,8 @@ int eventFilterCount();
 class EventSearch {
   public:
     // Starts afresh around a moment in universal time (Julian date); the span is kept inside the
-    // clock's range.
-    void start(double aroundUt, const EventFilter& filter);
+    // clock's range. The moons' phenomena and the comets' perihelia come from `sources`.
+    void start(double aroundUt, const EventFilter& filter, const EventSources& sources = {});
     // Searches the next slice; false once the search is done (or was never started).
     bool step();
     bool done() const { return nextAfter_ >= toUt_ && nextBefore_ <= fromUt_; }
@@ -43,6 +44,7 @@ class EventSearch {
     void add(const std::vector<Event>& found);
 
     EventKindSet kinds_ = 0;
+    EventSources sources_;
     double sliceDays_ = 1.0;
     double aroundUt_ = 0.0, fromUt_ = 0.0, toUt_ = 0.0;
     double nextAfter_ = 0.0;  // the forward slices have reached here

@@ -9,6 +9,7 @@
 #include "shell/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/EventWatch.h"
+#include "viewer/SceneEventSources.h"
 #include "viewer/ViewerState.h"
 
 #include <algorithm>
@@ -101,7 +102,8 @@ void relist() {
 }
 
 void startSearch() {
-    search.start(simulationClock().jdUt(), eventFilters()[filterIndex]);
+    search.start(simulationClock().jdUt(), eventFilters()[filterIndex],
+                 appContext.map ? eventSourcesOfMap(*appContext.map) : EventSources());
     haveChoice = false;
     listedCount = 0;
     relist();

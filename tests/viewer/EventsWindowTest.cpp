@@ -111,6 +111,19 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
         EXPECT_EQ(listedPositionOfTitle("Sun"), cameraRig.lookAtIndex);
         EXPECT_LT(simulationClock().jdUt(), julianDate({2032, 11, 13}, 6, 41, 0));
 
+        // Jupiter's moons, from the scene's own orbits: dozens of phenomena in two weeks and a
+        // half; one of them watched on Jupiter.
+        pressKey(KEY_KEY_E);
+        ASSERT_NE(nullptr, window());
+        chooseFilter(3);
+        waitForSearch();
+        EXPECT_GT(eventsListed(), 40);
+        EXPECT_NE(chosenRow().find(L"Jupiter"), std::wstring::npos)
+            << core::stringc(chosenRow().c_str()).c_str();
+        pressKey(KEY_RETURN);
+        EXPECT_EQ(bodyNamed("Jupiter"), nav.target);
+        EXPECT_EQ(0, cameraRig.lookFromIndex); // the ride from the Earth is over
+
         pressKey(KEY_KEY_E);
         ASSERT_NE(nullptr, window());
         pressKey(KEY_ESCAPE);
