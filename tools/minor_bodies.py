@@ -148,7 +148,8 @@ def load_table(path):
 
 
 def _published_sets(body, ini_sections, typed):
-    """[(where, fields)] for a body: its ini sections, or its typed row."""
+    """[(where, fields)] for a body: its ini sections, or its typed row; a section that names a
+    typed row stands for that row (a later apparition the ini file has wrong)."""
     if not body.sections:
         if body.name not in typed:
             raise ElementError("elements", "are in neither ssystem_minor.ini nor data/minor_elements.csv")
@@ -156,6 +157,9 @@ def _published_sets(body, ini_sections, typed):
     found = []
     for section in body.sections:
         matches = [fields for name, fields in ini_sections if name == section]
+        if not matches and section in typed:
+            found.append(("data/minor_elements.csv", typed[section]))
+            continue
         if not matches:
             raise ElementError("[%s]" % section, "is not a section of ssystem_minor.ini")
         found.extend(("ssystem_minor.ini [%s]" % section, fields) for fields in matches)

@@ -18,13 +18,15 @@ using namespace irr;
 
 namespace {
 
-// Standard output carries the CSV alone: the engine's lines go to standard error.
+// Standard output carries the CSV alone: the engine's lines go to standard error, its
+// information lines (what was loaded) only with --verbose.
 class EngineLogToStandardError : public IEventReceiver {
   public:
     bool OnEvent(const SEvent& event) override {
         if (event.EventType != EET_LOG_TEXT_EVENT)
             return false;
-        fprintf(stderr, "%s\n", event.LogEvent.Text);
+        if (!takeEngineLogLine(event.LogEvent.Text, event.LogEvent.Level == ELL_INFORMATION))
+            fprintf(stderr, "%s\n", event.LogEvent.Text);
         return true;
     }
 };
@@ -67,6 +69,7 @@ EventSources sceneEventSources(const CommandLine& line) {
 
 int printEvents(const CommandLine& line, FILE* out) {
     logToStandardError(true);
+    setVerboseLog(line.verbose);
     const EventKindSet asked = line.hasEventKinds ? line.eventKinds : allEventKinds;
     const EventSources sources =
         (asked & sourcedEventKinds) ? sceneEventSources(line) : EventSources();

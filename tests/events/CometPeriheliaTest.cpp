@@ -15,12 +15,12 @@ KeplerElements set(double epoch, double a, double e, double m, double n) {
     return k;
 }
 
-// The elements of the scene's maps (build/runtime/maps/kuiper_belt.xml, from Debian's
-// stellarium-data ssystem_minor.ini): Halley's sets of its 1986 and 2061 apparitions, and the
-// one set of 67P/Churyumov-Gerasimenko, of its 2015 perihelion.
+// The elements of the scene's maps (build/runtime/maps/kuiper_belt.xml): Halley's sets of its
+// 1986 apparition (Debian's stellarium-data ssystem_minor.ini) and of 2061
+// (data/minor_elements.csv), and the one set of 67P/Churyumov-Gerasimenko, of its 2015 perihelion.
 const CometOrbit halley{
     "Halley",
-    {set(2473976.5244, 17.83414508102, 0.96714291, 0, 0.01308656392459),
+    {set(2474040.5, 17.737, 0.96658, 0.07323, 0.01319422314879),
      set(2446480.5, 17.94163126853, 0.967277, 0.1237398631008, 0.01296914015159)}};
 const CometOrbit churyumov{"Churyumov-Gerasimenko",
                            {set(2457248.096296, 3.463402020066, 0.642289, 0, 0.1529148683001)}};
@@ -37,8 +37,8 @@ TEST(CometPerihelia, PassagesAgainstPublishedDates) {
         {&halley, {1986, 2, 9}, 0.1, "the 1986 set's own passage"},
         // Two-body motion on the 1986 set does not feel the planets over the 76 years back.
         {&halley, {1910, 4, 20}, 75, "the 1986 set carried back a turn"},
-        // The map's 2061 set puts its perihelion time on 2061 June 1.0, not on July 28.
-        {&halley, {2061, 7, 28}, 58, "the 2061 set's own passage"},
+        // The 2061 set is given to four or five digits.
+        {&halley, {2061, 7, 28}, 1.5, "the 2061 set's own passage"},
         {&churyumov, {2015, 8, 13}, 0.6, "the 2015 set's own passage"},
         // Jupiter's pull shortened the next turn; one set of elements cannot know it.
         {&churyumov, {2021, 11, 2}, 82, "the 2015 set carried on a turn"},
@@ -65,7 +65,7 @@ TEST(CometPerihelia, EachSetRulesTheYearsNearestItsEpoch) {
             halleys.push_back(e.jdTt);
     ASSERT_EQ(2u, halleys.size());
     EXPECT_NEAR(2446470.959, halleys[0], 0.001);
-    EXPECT_NEAR(2473976.5244, halleys[1], 0.001);
+    EXPECT_NEAR(2474040.5 - 0.07323 / 0.01319422314879, halleys[1], 0.001);
     // 67P every 6.45 years, the rows in time order.
     EXPECT_EQ(14u, found.size());
     for (size_t i = 1; i < found.size(); ++i)
