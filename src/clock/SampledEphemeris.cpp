@@ -6,17 +6,20 @@
 
 namespace {
 
-// Close enough for the cubic's error to stay under a thousandth of a degree: a day for Mercury's
-// fast, eccentric orbit, half a day for the Moon's monthly inequalities, months for the giants.
-const double gridSteps[ephemerisBodyCount] = {1, 2, 4, 8, 32, 64, 128, 128, 128, 0.5};
+// Close enough for the quintic's error to stay under a thousandth of a degree: two days for
+// Mercury's fast, eccentric orbit, a day for the Moon's monthly inequalities, months for the
+// giants, four for the Earth, which the Moon sways monthly. At 30 days a second a frame then needs a new moment of the Moon every other frame.
+const double gridSteps[ephemerisBodyCount] = {2, 4, 4, 16, 64, 128, 256, 256, 256, 1};
+// The interpolating polynomial runs through this many grid moments, half on either side.
+constexpr int points = 6;
 
 struct Sample {
     int64_t index = INT64_MIN;
     Vec3d value;
 };
 
-// Enough slots for the four points in use and the four a reversal of time needs next.
-constexpr int slotsPerBody = 8;
+// Enough slots for the points in use and as many that a reversal of time needs next.
+constexpr int slotsPerBody = 2 * points;
 
 struct BodySamples {
     Sample slots[slotsPerBody];
@@ -51,10 +54,15 @@ Vec3d sampledEphemerisPosition(EphemerisBody body, double jdTt) {
     const double cell = std::floor(x);
     const double u = x - cell;
     const int64_t i = static_cast<int64_t>(cell);
-    const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
-                         -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+    // Lagrange's weights for the moments at -2 .. 3 cells from this one.
+    const int first = 1 - points / 2;
     Vec3d sum(0, 0, 0);
-    for (int k = 0; k < 4; ++k)
-        sum += gridPosition(body, i - 1 + k) * w[k];
+    for (int k = 0; k < points; ++k) {
+        double weight = 1.0;
+        for (int j = 0; j < points; ++j)
+            if (j != k)
+                weight *= (u - (first + j)) / static_cast<double>(k - j);
+        sum += gridPosition(body, i + first + k) * weight;
+    }
     return sum;
 }

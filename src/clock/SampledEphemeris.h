@@ -1,7 +1,7 @@
 // The ephemerides evaluated on a grid of moments and interpolated between them: the full theories
 // cost up to half a millisecond a call (Mercury, the Moon), too much for every frame, while the
-// positions they give are smooth enough that a cubic through four grid moments a few hours to a
-// few months apart stays within a thousandth of a degree of them.
+// positions they give are smooth enough that a quintic through six grid moments a day to a few
+// months apart stays within a thousandth of a degree of them.
 #pragma once
 
 #include "clock/Ephemeris.h"
