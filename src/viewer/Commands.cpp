@@ -10,6 +10,7 @@
 #include "viewer/DateDialog.h"
 #include "viewer/ElementIds.h"
 #include "viewer/EventsWindow.h"
+#include "viewer/FactsPanel.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/OptionsDialog.h"
 #include "viewer/OrbitLines.h"
@@ -107,6 +108,9 @@ const Command table[] = {
      inSolarSystem<goToSelected>},
     {"camera.home", {key(KEY_KEY_H, bare)}, L"Home", L"Fly back to the start-up view",
      inSolarSystem<goHome>},
+    {"view.facts", {key(KEY_KEY_I, bare)}, nullptr,
+     L"Show or hide the selected body's facts: distances, light time, place in the sky, phase",
+     toggleFactsPanel},
     {"events.open", {key(KEY_KEY_E, bare)}, L"Events",
      L"List eclipses, transits and other events; choose one to go and watch it",
      inSolarSystem<eventsCommand>},

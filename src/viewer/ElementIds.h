@@ -42,6 +42,7 @@ enum ElementId : irr::s32 {
     idEventsWindow,
     idBannerImage,
     idTimePanel,
+    idFactsPanel,
 
     idFirstCommandButton = 500,
 };

@@ -11,6 +11,7 @@
 #include "viewer/DateReadout.h"
 #include "viewer/DistanceReadout.h"
 #include "viewer/EventsWindow.h"
+#include "viewer/FactsPanel.h"
 #include "viewer/SystemInfoText.h"
 #include "viewer/TimePanel.h"
 #include "viewer/Viewer.h"
@@ -92,5 +93,6 @@ bool updateFrame() {
     showSwitches();
     updateHoverHighlight();
     updateEventsWindow();
+    updateFactsPanel();
     return true;
 }

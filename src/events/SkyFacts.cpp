@@ -1,0 +1,107 @@
+// The sky facts' geometry and their text.
+#include "events/SkyFacts.h"
+
+#include "clock/Frames.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double kmPerAu = 149597870.7;
+constexpr double lightSecondsPerAu = 499.00478384;
+constexpr double radToDeg = 1.0 / degToRad;
+
+double angleBetween(const Vec3d& a, const Vec3d& b) {
+    const double lengths = a.getLength() * b.getLength();
+    if (!(lengths > 0.0))
+        return 0.0;
+    return std::acos(std::fmax(-1.0, std::fmin(1.0, a.dotProduct(b) / lengths))) * radToDeg;
+}
+
+// An ecliptic J2000 vector in the equatorial J2000 frame: a turn about the equinox.
+Vec3d eclipticToEquatorial(const Vec3d& v) {
+    const double c = std::cos(obliquityJ2000 * degToRad), s = std::sin(obliquityJ2000 * degToRad);
+    return Vec3d(v.X, c * v.Y - s * v.Z, s * v.Y + c * v.Z);
+}
+
+std::string format(const char* pattern, double a, double b = 0.0, double c = 0.0) {
+    char text[128];
+    snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+// "1.524 AU (228.0 million km)", or in km under a hundredth of an AU (the Moon).
+std::string distance(double au) {
+    if (au < 0.01)
+        return format("%.0f km", au * kmPerAu);
+    return format("%.3f AU (%.1f million km)", au, au * kmPerAu / 1e6);
+}
+
+std::string lightTime(double seconds) {
+    if (seconds < 120.0)
+        return format("%.1f s", seconds);
+    if (seconds < 7200.0)
+        return format("%.1f min", seconds / 60.0);
+    return format("%.0f h %02.0f min", std::floor(seconds / 3600.0),
+                  std::fmod(std::floor(seconds / 60.0), 60.0));
+}
+
+std::string rightAscension(double hours) {
+    const double minutes = std::round(hours * 600.0) / 10.0; // to a tenth of a minute
+    return format("%.0fh %04.1fm", std::floor(minutes / 60.0), std::fmod(minutes, 60.0));
+}
+
+std::string declination(double degrees) {
+    const double minutes = std::round(std::fabs(degrees) * 60.0);
+    return format(degrees < 0 ? "-%.0f deg %02.0f'" : "+%.0f deg %02.0f'",
+                  std::floor(minutes / 60.0), std::fmod(minutes, 60.0));
+}
+
+std::string size(double arcsec) {
+    if (arcsec >= 60.0)
+        return format("%.1f'", arcsec / 60.0);
+    return format("%.1f\"", arcsec);
+}
+
+} // namespace
+
+SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm) {
+    SkyFacts facts;
+    const Vec3d seen = body - earth;
+    facts.sunDistanceAu = body.getLength();
+    facts.earthDistanceAu = seen.getLength();
+    facts.lightSeconds = facts.earthDistanceAu * lightSecondsPerAu;
+    if (facts.earthDistanceAu > 0.0) {
+        const Vec3d equatorial = eclipticToEquatorial(seen);
+        double ra = std::atan2(equatorial.Y, equatorial.X) * radToDeg / 15.0;
+        facts.raHours = ra < 0.0 ? ra + 24.0 : ra;
+        facts.decDegrees = std::asin(equatorial.Z / facts.earthDistanceAu) * radToDeg;
+        facts.elongationDegrees = angleBetween(seen, -earth);
+        const double km = facts.earthDistanceAu * kmPerAu;
+        facts.diameterArcsec =
+            2.0 * std::atan(radiusKm / std::fmax(km, radiusKm)) * radToDeg * 3600.0;
+    }
+    // The phase angle at the body, between the Sun and the Earth.
+    const double phaseAngle = angleBetween(-body, -seen);
+    facts.phase = (1.0 + std::cos(phaseAngle * degToRad)) / 2.0;
+    return facts;
+}
+
+std::vector<std::string> skyFactLines(const SkyFacts& f, bool isEarth, bool isSun) {
+    std::vector<std::string> lines;
+    if (!isSun)
+        lines.push_back("From the Sun: " + distance(f.sunDistanceAu));
+    if (isEarth)
+        return lines;
+    lines.push_back("From the Earth: " + distance(f.earthDistanceAu));
+    lines.push_back("Light time: " + lightTime(f.lightSeconds));
+    lines.push_back("RA " + rightAscension(f.raHours) + "  Dec " + declination(f.decDegrees) +
+                    " (J2000)");
+    if (!isSun)
+        lines.push_back(
+            format("Elongation %.1f deg, phase %.0f%%", f.elongationDegrees, f.phase * 100.0));
+    if (f.diameterArcsec > 0.0)
+        lines.push_back("Apparent size: " + size(f.diameterArcsec));
+    return lines;
+}

@@ -1,0 +1,93 @@
+// The facts panel: the selected body's true place turned into sky facts, in a box below the
+// banner, clear of the time column.
+#include "viewer/FactsPanel.h"
+
+#include "clock/SimClock.h"
+#include "events/SkyFacts.h"
+#include "map/GameObject.h"
+#include "map/ObjectLookup.h"
+#include "nav/BodyCatalog.h"
+#include "nav/CameraRig.h"
+#include "nav/NavState.h"
+#include "shell/AppContext.h"
+#include "viewer/ElementIds.h"
+#include "viewer/TruePlaces.h"
+
+#include <string>
+
+using namespace irr;
+
+namespace {
+
+constexpr s32 panelWidth = 264, lineHeight = 15, panelTop = 80;
+// Right of the panel lies the time column (36 pixels wide) with a little room.
+constexpr s32 rightMargin = 42;
+
+bool wanted = true;
+std::string shown;
+
+gui::IGUIStaticText* panel() {
+    gui::IGUIElement* element =
+        appContext.guienv->getRootGUIElement()->getElementFromId(idFactsPanel, false);
+    if (element)
+        return static_cast<gui::IGUIStaticText*>(element);
+    gui::IGUIStaticText* text =
+        appContext.guienv->addStaticText(L"", core::rect<s32>(0, 0, panelWidth, lineHeight), false,
+                                         true, nullptr, idFactsPanel, true);
+    text->setBackgroundColor(video::SColor(170, 10, 20, 40));
+    text->setOverrideColor(video::SColor(255, 230, 235, 245));
+    return text;
+}
+
+// The lines for the selected body, or none.
+std::string factsText() {
+    if (!wanted || cameraRig.galaxyView || nav.selected < 0 ||
+        nav.selected >= static_cast<int>(bodies().size()))
+        return std::string();
+    const Body& body = bodies()[nav.selected];
+    const int earth = bodyNamed("Earth");
+    if (!body.object || !body.object->node || earth < 0)
+        return std::string();
+    const double jdTt = simulationClock().jdTt();
+    const Vec3d place = trueHeliocentricAu(body.object->node, jdTt);
+    const Vec3d earthPlace = trueHeliocentricAu(bodies()[earth].object->node, jdTt);
+    const SkyFacts facts = skyFactsOf(place, earthPlace, 0.0);
+    std::string text = body.title.c_str();
+    for (const std::string& line :
+         skyFactLines(facts, nav.selected == earth, place.getLength() == 0.0))
+        text += "\n  " + line;
+    return text;
+}
+
+} // namespace
+
+void updateFactsPanel() {
+    shown = factsText();
+    gui::IGUIElement* root = appContext.guienv->getRootGUIElement();
+    if (shown.empty()) {
+        if (gui::IGUIElement* element = root->getElementFromId(idFactsPanel, false))
+            element->setVisible(false);
+        return;
+    }
+    gui::IGUIStaticText* text = panel();
+    s32 lines = 1;
+    for (char c : shown)
+        lines += c == '\n';
+    const s32 right = root->getAbsolutePosition().getWidth() - rightMargin;
+    text->setRelativePosition(
+        core::rect<s32>(right - panelWidth, panelTop, right, panelTop + lines * lineHeight + 6));
+    text->setText(widenText(shown.c_str()).c_str());
+    text->setVisible(true);
+}
+
+void toggleFactsPanel() {
+    wanted = !wanted;
+}
+
+bool factsPanelWanted() {
+    return wanted;
+}
+
+const char* factsPanelText() {
+    return shown.c_str();
+}

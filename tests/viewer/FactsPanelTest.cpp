@@ -1,0 +1,62 @@
+// The facts panel on the shipped bodies: shown for the selected body, beside the time column
+// and under the banner, clear of every button; I hides and shows it; nothing selected, nothing
+// shown.
+#include "viewer/FactsPanel.h"
+#include "nav/BodyCatalog.h"
+#include "nav/NavFixture.h"
+#include "nav/NavState.h"
+#include "viewer/ElementIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace irr;
+
+namespace {
+
+class FactsPanelTest : public NavTest {
+  protected:
+    void beforeBuild() override { ASSERT_EQ(chdir(ORBIVANE_BINARY_DIR "/runtime"), 0); }
+    std::string text() const { return factsPanelText(); }
+};
+
+void collectButtons(gui::IGUIElement* element, std::vector<gui::IGUIElement*>& buttons) {
+    for (gui::IGUIElement* child : element->getChildren()) {
+        if (child->getType() == gui::EGUIET_BUTTON && child->isVisible())
+            buttons.push_back(child);
+        collectButtons(child, buttons);
+    }
+}
+
+TEST_F(FactsPanelTest, ShowsTheSelectedBodysFactsAndIHidesThem) {
+    frame();
+    EXPECT_EQ("", text()); // nothing selected
+    nav.selected = bodyNamed("Mars");
+    frame();
+    EXPECT_EQ(0u, text().rfind("Mars\n  From the Sun: ", 0)) << text();
+    for (const char* part : {"From the Earth: ", "Light time: ", "RA ", "(J2000)", "phase "})
+        EXPECT_NE(std::string::npos, text().find(part)) << part;
+    gui::IGUIElement* panel = element(idFactsPanel);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(panel->isVisible());
+    std::vector<gui::IGUIElement*> buttons;
+    collectButtons(root(), buttons);
+    for (gui::IGUIElement* button : buttons)
+        EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(button->getAbsolutePosition()))
+            << core::stringc(button->getText()).c_str();
+
+    pressKey(KEY_KEY_I);
+    frame();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ("", text());
+    pressKey(KEY_KEY_I);
+    nav.selected = bodyNamed("Earth"); // the Earth from the Sun only
+    frame();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(std::string::npos, text().find("From the Earth")) << text();
+}
+
+} // namespace
