@@ -171,6 +171,7 @@ bool startMoment(const CommandLine& line, double& jdUt) {
 // --print-positions: the CSV of every body's place at the start moment, and no window.
 int printStartPositions(const CommandLine& line, double jdUt) {
     logToStandardError(true);
+    setVerboseLog(line.verbose);
     chooseFolders(line);
     return printPositions(jdUt, stdout);
 }

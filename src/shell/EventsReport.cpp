@@ -12,26 +12,10 @@
 #include "shell/EngineAdaptation.h"
 #include "shell/Launch.h"
 #include "shell/Log.h"
+#include "shell/StandardErrorLog.h"
 #include "viewer/SceneEventSources.h"
 
 using namespace irr;
-
-namespace {
-
-// Standard output carries the CSV alone: the engine's lines go to standard error, its
-// information lines (what was loaded) only with --verbose.
-class EngineLogToStandardError : public IEventReceiver {
-  public:
-    bool OnEvent(const SEvent& event) override {
-        if (event.EventType != EET_LOG_TEXT_EVENT)
-            return false;
-        if (!takeEngineLogLine(event.LogEvent.Text, event.LogEvent.Level == ELL_INFORMATION))
-            fprintf(stderr, "%s\n", event.LogEvent.Text);
-        return true;
-    }
-};
-
-} // namespace
 
 namespace {
 

@@ -7,21 +7,11 @@
 #include "map/SceneMapFiles.h"
 #include "shell/AppContext.h"
 #include "shell/EngineAdaptation.h"
+#include "shell/StandardErrorLog.h"
 
 using namespace irr;
 
 namespace {
-
-// Standard output carries the CSV alone: the engine's and the loader's lines go to standard error.
-class LogToStandardError : public IEventReceiver {
-  public:
-    bool OnEvent(const SEvent& event) override {
-        if (event.EventType != EET_LOG_TEXT_EVENT)
-            return false;
-        fprintf(stderr, "%s\n", event.LogEvent.Text);
-        return true;
-    }
-};
 
 core::vector3df turned(scene::ISceneNode* node, core::vector3df local) {
     node->getAbsoluteTransformation().rotateVect(local);
@@ -43,7 +33,7 @@ void printRow(FILE* out, const GameObject& object) {
 } // namespace
 
 int printPositions(double jdUt, FILE* out) {
-    LogToStandardError receiver;
+    EngineLogToStandardError receiver;
     SIrrlichtCreationParameters parameters;
     parameters.DriverType = video::EDT_NULL;
     parameters.EventReceiver = &receiver;
