@@ -4,6 +4,7 @@
 
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
+#include "objects/StarSky.h"
 #include "shell/AppContext.h"
 #include "shell/EngineAdaptation.h"
 #include "viewer/CommandHelp.h"
@@ -124,12 +125,14 @@ void buildButtonBar() {
         {"app.screenshot", 258, 4, 338, 23, false}, {"view.galaxy", 258, 26, 338, 45, true}};
     for (const ButtonSpec& spec : buttons)
         addButton(spec, 0);
-    // The navigation's buttons, in a fifth and sixth column right of the bar.
+    // The navigation's buttons, in a fifth and sixth column right of the bar, and the sky's in a
+    // seventh.
     static const ButtonSpec navigation[] = {{"find.open", 342, 4, 422, 23, false},
                                             {"camera.goto", 342, 26, 422, 45, false},
                                             {"camera.home", 426, 4, 506, 23, false},
-                                            {"view.orbits", 426, 26, 506, 45, true}};
-    ButtonStrip* strip = new ButtonStrip(appContext.guienv, core::rect<s32>(0, 0, 510, 48));
+                                            {"view.orbits", 426, 26, 506, 45, true},
+                                            {"view.constellations", 510, 4, 590, 23, true}};
+    ButtonStrip* strip = new ButtonStrip(appContext.guienv, core::rect<s32>(0, 0, 594, 48));
     strip->drop(); // the root holds it
     for (const ButtonSpec& spec : navigation)
         addButton(spec, 0, true, strip);
@@ -186,6 +189,7 @@ void showSwitches() {
         bool on;
     } switches[] = {{"view.labels", nav.labelsVisible},
                     {"view.orbits", orbitLinesVisible()},
+                    {"view.constellations", constellationsShown()},
                     {"view.galaxy", cameraRig.galaxyView},
                     {"app.sysinfo", viewerState.sysInfoText != nullptr}};
     for (const auto& entry : switches) {
