@@ -4,7 +4,9 @@
 #include "clock/Frames.h"
 #include "shell/Log.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -66,14 +68,14 @@ class CatalogueReader {
             logMessage("ERROR: star catalogue %s is not a packed star catalogue (no \"%s\" at its "
                        "start); no stars are drawn!",
                        file, starCatalogueMagic);
-            return catalogue;
+            return std::move(catalogue);
         }
         if (readStars() && readConstellations())
             readNames();
         if (faults > reportedFaults)
             logMessage("ERROR: star catalogue %s: %d more bad records, left out like those above!",
                        file, faults - reportedFaults);
-        return catalogue;
+        return std::move(catalogue);
     }
 
   private:
@@ -90,6 +92,10 @@ class CatalogueReader {
         std::uint32_t count = 0;
         if (!in.u32(count))
             return truncated("the star count,", 0, 0);
+        // Room for the records the file can hold, whatever count it claims.
+        const std::size_t room = std::min<std::size_t>(count, in.remaining() / starRecordSize);
+        catalogue.stars.reserve(room);
+        kept.reserve(room);
         for (std::uint32_t i = 0; i < count; ++i) {
             unsigned char record[starRecordSize];
             if (!in.bytes(record, sizeof(record)))

@@ -124,6 +124,10 @@ class StarSkyNode : public scene::ISceneNode {
             logMessage("ERROR: the star catalogue holds %zu stars; only the brightest %zu are "
                        "drawn!",
                        catalogue.stars.size(), count);
+        for (scene::SMeshBuffer* buffer : pointBuffers) {
+            buffer->Vertices.reallocate(static_cast<u32>(count));
+            buffer->Indices.reallocate(static_cast<u32>(count * 3));
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const CatalogueStar& star = catalogue.stars[i];
             const StarPoint look = starPoint(star.magnitude);
