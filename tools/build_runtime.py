@@ -84,7 +84,8 @@ def build_media(args, table, minor, staging, archive):
     faces = gen_skybox.write_skybox(os.path.join(args.stellarium, "milkyway.png"), archive)
     gen_galaxy.write_galaxy(archive)
     make_archive.write_archive(archive, os.path.join(staging, "data.dat"))
-    gen_stars.write_stars(args.stellarium_stars, args.stellarium_culture, os.path.join(staging, "sky", "stars.dat"))
+    stars_path = os.path.join(staging, "sky", "stars.dat")
+    gen_stars.write_stars(args.stellarium_stars, args.stellarium_culture, stars_path)
     gen_fonts.write_fonts(args.fonts, os.path.join(staging, "media_fonts"))
     gen_gui.write_gui(args.fonts, os.path.join(staging, "media_gui"))
     gen_credits.write_credits(

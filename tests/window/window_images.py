@@ -254,6 +254,10 @@ def rings_in_front(full_path, norings_path, empty_path, noglobe_path):
     if front < over // 5 or behind < over // 5 or over < 300:
         sys.exit("the rings are drawn wholly in front of the globe or wholly behind it")
 
+# The pixels two away from a point, round it.
+RING = ((-2, 0), (2, 0), (0, -2), (0, 2), (-2, -2), (2, 2), (-2, 2), (2, -2))
+
+
 def star_points(path):
     image = Image.open(path).convert("L")
     width, height = image.size
@@ -264,7 +268,7 @@ def star_points(path):
             v = pixels[x, y]
             if v < 40:
                 continue
-            ring = [pixels[x + dx, y + dy] for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2), (-2, -2), (2, 2), (-2, 2), (2, -2))]
+            ring = [pixels[x + dx, y + dy] for dx, dy in RING]
             count += v > max(ring) + 15
     print("sharp points: %d" % count)
     if count < 300:
