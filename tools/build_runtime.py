@@ -1,8 +1,9 @@
-"""Builds the viewer's run-time folder: maps, descriptions, fonts, interface images, credits and
-the media archive data.dat (meshes and textures).
+"""Builds the viewer's run-time folder: maps, descriptions, fonts, interface images, credits, the
+packed star catalogue sky/stars.dat and the media archive data.dat (meshes and textures).
 
     build_runtime.py --source REPO --out BUILD/runtime [--stellarium DIR]
                      [--stellarium-minor FILE] [--fonts DIR]
+                     [--stellarium-stars DIR] [--stellarium-culture DIR]
 
 Same inputs give the same bytes: nothing depends on the clock, the archive has fixed dates and
 sorted members, and the PNG writer embeds no dates.
@@ -27,6 +28,7 @@ import gen_meshes  # noqa: E402
 import gen_shapes  # noqa: E402
 import gen_minor_textures  # noqa: E402
 import gen_skybox  # noqa: E402
+import gen_stars  # noqa: E402
 import gen_textures  # noqa: E402
 import make_archive  # noqa: E402
 import minor_bodies  # noqa: E402
@@ -41,6 +43,8 @@ def parse_args(argv):
     p.add_argument("--stellarium-copyright", default="/usr/share/doc/stellarium-data/copyright")
     p.add_argument("--stellarium-minor", default="/usr/share/stellarium/data/ssystem_minor.ini")
     p.add_argument("--fonts", default="/usr/share/fonts/truetype/dejavu")
+    p.add_argument("--stellarium-stars", default="/usr/share/stellarium/stars/default")
+    p.add_argument("--stellarium-culture", default="/usr/share/stellarium/skycultures/western")
     return p.parse_args(argv)
 
 
@@ -83,6 +87,8 @@ def build_media(args, table, minor, staging, archive):
     faces = gen_skybox.write_skybox(os.path.join(args.stellarium, "milkyway.png"), archive)
     gen_galaxy.write_galaxy(archive)
     make_archive.write_archive(archive, os.path.join(staging, "data.dat"))
+    stars_path = os.path.join(staging, "sky", "stars.dat")
+    gen_stars.write_stars(args.stellarium_stars, args.stellarium_culture, stars_path)
     gen_fonts.write_fonts(args.fonts, os.path.join(staging, "media_fonts"))
     gen_gui.write_gui(args.fonts, os.path.join(staging, "media_gui"))
     gen_credits.write_credits(

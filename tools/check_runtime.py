@@ -22,7 +22,7 @@ MAP_ORDER = [
     "sun", "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto",
     "asteroid_belt", "kuiper_belt", "stars", "galaxy",
 ]
-KINDS = ("skybox", "light", "billboard", "animatedmesh", "pointcloud")
+KINDS = ("skybox", "light", "billboard", "animatedmesh", "pointcloud", "starcatalogue")
 VALUE_ELEMENTS = {
     "name", "parent", "position", "rotation", "scale", "type", "flag", "texture", "diffusecolor",
     "specularcolor", "emissivecolor", "ambientcolor", "radius", "center", "direction", "speed",
@@ -78,6 +78,8 @@ class Checker:
             self.problem("%s: %s has parent %s, not loaded before it" % (source, name, parent.get("value")))
         if element.tag == "animatedmesh" and not self.exists(element.get("file", "")):
             self.problem("%s: %s: mesh %s missing" % (source, name, element.get("file")))
+        if element.tag == "starcatalogue" and not self.exists(element.get("file", "")):
+            self.problem("%s: %s: star catalogue %s missing" % (source, name, element.get("file")))
         for texture in element.iter("texture"):
             if not self.exists(texture.get("file", "")):
                 self.problem("%s: %s: texture %s missing" % (source, name, texture.get("file")))

@@ -33,6 +33,24 @@ with their sources. The grey rock, coma and tail textures of the minor
 bodies are made by Orbivane's build tools.
 """
 
+STARS = """
+The star catalogue sky/stars.dat is packed by Orbivane's build tools from the same package's star
+catalogue (stars/default/stars_0_0v0_8.cat and stars_1_0v0_8.cat, every star to magnitude 6.5)
+and the constellation figures, constellation names and star names of its western sky culture
+(skycultures/western/constellationship.fab, constellation_names.eng.fab, star_names.fab), covered
+by the "Files: *" stanza above. The package's credits name the sources of the star data:
+
+  3.1 The Hipparcos star catalog, from ESA (European Space Agency) and the Hipparcos mission,
+      ref. ESA, 1997, The Hipparcos and Tycho Catalogues, ESA SP-1200
+  3.6 The Tycho-2 Catalogue of the 2.5 Million Brightest Stars, Hog E., Fabricius C.,
+      Makarov V.V., Urban S., Corbin T., Wycoff G., Bastian U., Schwekendiek P., Wicenec A.,
+      Astron. Astrophys. 355, L27 (2000)
+
+The western sky culture's own notice (skycultures/western/info.ini) gives its author as
+Stellarium's team and its licence as the CC BY-SA 4.0 International Public License and the Free
+Art License.
+"""
+
 
 def stanza_files_all(text):
     """The "Files: *" stanza's copyright and licence lines."""
@@ -69,7 +87,7 @@ def write_credits(copyright_path, images, skybox_faces, out_path, orbit_source="
     with open(copyright_path, encoding="utf-8") as f:
         text = f.read()
     sections = credit_sections(text)
-    out = [HEADER % stanza_files_all(text), ORBITS % orbit_source]
+    out = [HEADER % stanza_files_all(text), ORBITS % orbit_source, STARS]
     by_section = {}
     for path, source, section in images:
         by_section.setdefault(section, []).append("%s  (from %s)" % (path, source))

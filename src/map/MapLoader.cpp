@@ -7,6 +7,7 @@
 #include "objects/GameLightObject.h"
 #include "objects/GamePointcloudObject.h"
 #include "objects/GameSkyboxObject.h"
+#include "objects/GameStarCatalogueObject.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
 
@@ -40,6 +41,12 @@ void GameMap::loadKindElement(io::IXMLReader* xml, const core::stringc& kindName
         addObject(cloud);
         cloud->loadElement(xml);
         logDetail("Pointcloud %s loaded.", cloud->name.c_str());
+    } else if (sameName(kindName, "starcatalogue")) {
+        GameStarCatalogueObject* stars =
+            new GameStarCatalogueObject(readTextAttribute(xml, L"file"));
+        addObject(stars);
+        stars->loadElement(xml);
+        logDetail("Star catalogue %s loaded: %zu stars.", stars->name.c_str(), stars->starCount);
     }
 }
 
@@ -47,13 +54,19 @@ namespace {
 
 bool isKindName(const core::stringc& name) {
     return sameName(name, "skybox") || sameName(name, "light") || sameName(name, "billboard") ||
-           sameName(name, "animatedmesh") || sameName(name, "pointcloud");
+           sameName(name, "animatedmesh") || sameName(name, "pointcloud") ||
+           sameName(name, "starcatalogue");
 }
 
 // After a kind reader returns, the reader stands on the kind's end tag unless the file ended
-// first.
+// first. A star catalogue, whose reader reads no further when it is an empty element, ends
+// where it starts.
 bool standsOnEndTag(io::IXMLReader* xml, const core::stringc& kindName) {
-    return xml->getNodeType() == io::EXN_ELEMENT_END && narrowText(xml->getNodeName()) == kindName;
+    const io::EXML_NODE type = xml->getNodeType();
+    const bool emptyCatalogue =
+        type == io::EXN_ELEMENT && xml->isEmptyElement() && sameName(kindName, "starcatalogue");
+    return (type == io::EXN_ELEMENT_END || emptyCatalogue) &&
+           narrowText(xml->getNodeName()) == kindName;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Hiding and showing the inside view's sky for the galaxy view.
 #include "nav/GalaxyBackdrop.h"
 
+#include "objects/StarSky.h"
 #include "shell/AppContext.h"
 
 using namespace irr;
@@ -19,6 +20,7 @@ core::array<scene::ISceneNode*> backdropNodes() {
     core::array<scene::ISceneNode*> nodes;
     appContext.smgr->getSceneNodesFromType(scene::ESNT_SKY_BOX, nodes);
     appContext.smgr->getSceneNodesFromType(scene::ESNT_SKY_DOME, nodes);
+    appContext.smgr->getSceneNodesFromType(starSkyNodeType, nodes);
     return nodes;
 }
 

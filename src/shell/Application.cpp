@@ -137,9 +137,9 @@ bool sizeFitsDisplay(const CommandLine& line) {
     return false;
 }
 
-// Keeps the labels, orbit lines and time speed for the next run when they changed; a speed given
-// on the command line is for this run only. The settings file is read afresh, so that only these
-// lines change in it.
+// Keeps the labels, orbit lines, constellations and time speed for the next run when they
+// changed; a speed given on the command line is for this run only. The settings file is read
+// afresh, so that only these lines change in it.
 void rememberView(const AppContext& context, const CommandLine& line) {
     RememberedView now = viewToRemember();
     if (line.hasTimeSpeed)

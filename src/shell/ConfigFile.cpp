@@ -184,13 +184,17 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 12:
         applyTimeSpeed(value, settings);
         break;
+    case 13:
+        settings.view.constellations = readSwitch("constellations", value);
+        break;
     }
 }
 
-const char* const keywords[] = {"drivertype",        "width",     "height", "bitsperpixel",
-                                "fullscreen",        "antialias", "vsync",  "backgroundrendering",
-                                "screenshotquality", "maxfps",    "labels", "orbits",
-                                "timespeed"};
+const char* const keywords[] = {
+    "drivertype",        "width",         "height", "bitsperpixel",
+    "fullscreen",        "antialias",     "vsync",  "backgroundrendering",
+    "screenshotquality", "maxfps",        "labels", "orbits",
+    "timespeed",         "constellations"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -253,6 +257,8 @@ core::stringc formatConfigText(const ConfigValues& values) {
         snprintf(text, sizeof(text), "timespeed %.17g\r\n", values.view.timeSpeed);
         result += text;
     }
+    if (values.view.constellations)
+        result += "constellations 1\r\n";
     return result;
 }
 

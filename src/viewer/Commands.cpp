@@ -101,6 +101,8 @@ const Command table[] = {
     {"view.galaxy", {}, L"Galaxy", L"Show the Milky Way from outside, and back",
      toggleGalaxyView},
     {"view.orbits", {key(KEY_KEY_O)}, L"Orbits", L"Show or hide the orbits", toggleOrbitLines},
+    {"view.constellations", {key(KEY_KEY_K)}, L"Figures",
+     L"Show or hide the constellation figures and names", toggleConstellations},
     {"find.open", {typed(L'/'), key(KEY_DIVIDE), key(KEY_KEY_F, KeyModifier::control)}, L"Find",
      L"Find a body by name", inSolarSystem<findCommand>},
     {"camera.goto", {key(KEY_KEY_G, bare)}, L"Go to",

@@ -3,6 +3,7 @@
 
 #include "clock/ClockControls.h"
 #include "nav/NavState.h"
+#include "objects/StarSky.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/ViewerCommands.h"
 
@@ -10,6 +11,7 @@ RememberedView viewToRemember() {
     RememberedView view;
     view.labels = nav.labelsVisible;
     view.orbits = orbitLinesVisible();
+    view.constellations = constellationsShown();
     const ClockControls& controls = clockControls();
     view.timeSpeed = controls.backwards() ? -controls.speed() : controls.speed();
     return view;
@@ -20,4 +22,6 @@ void showRememberedView(const RememberedView& view) {
         toggleLabels();
     if (view.orbits != orbitLinesVisible())
         toggleOrbitLines();
+    if (view.constellations != constellationsShown())
+        toggleConstellations();
 }

@@ -1,5 +1,5 @@
-// The part of the viewer's state kept from one run to the next: the labels, the orbit lines and
-// the time speed, read from and written to the settings.
+// The part of the viewer's state kept from one run to the next: the labels, the orbit lines, the
+// constellations and the time speed, read from and written to the settings.
 #pragma once
 
 #include "shell/AppContext.h"
@@ -7,6 +7,6 @@
 // What the viewer shows now, with the speed the clock runs at or would resume at.
 RememberedView viewToRemember();
 
-// Shows the labels and orbit lines as remembered (the clock's speed is the caller's, since a
-// speed on the command line comes first).
+// Shows the labels, orbit lines and constellations as remembered (the clock's speed is the
+// caller's, since a speed on the command line comes first).
 void showRememberedView(const RememberedView& view);

@@ -1,7 +1,8 @@
-// The exit fade and the label switch.
+// The exit fade, the label switch and the constellation switch.
 #include "viewer/ViewerCommands.h"
 
 #include "nav/NavState.h"
+#include "objects/StarSky.h"
 #include "shell/AppContext.h"
 #include "viewer/ViewerState.h"
 
@@ -18,6 +19,10 @@ void beginExit() {
 void toggleLabels() {
     nav.labelsVisible = !nav.labelsVisible;
     setLabelsVisible(appContext.smgr->getRootSceneNode(), nav.labelsVisible);
+}
+
+void toggleConstellations() {
+    showConstellations(!constellationsShown());
 }
 
 void setLabelsVisible(scene::ISceneNode* node, bool visible) {

@@ -1,4 +1,5 @@
-// The viewer's own command functions that the command table calls: the exit fade and the labels.
+// The viewer's own command functions that the command table calls: the exit fade, the labels and
+// the constellations.
 #pragma once
 
 #include <irrlicht.h>
@@ -8,6 +9,9 @@ void beginExit();
 
 // "Labels": shows or hides every object label.
 void toggleLabels();
+
+// "Constellations": shows or hides the figures and names of the constellations.
+void toggleConstellations();
 
 // Shows or hides every text scene node at and under `node`; other nodes keep their visibility.
 void setLabelsVisible(irr::scene::ISceneNode* node, bool visible);

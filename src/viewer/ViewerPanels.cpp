@@ -4,6 +4,7 @@
 
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
+#include "objects/StarSky.h"
 #include "shell/AppContext.h"
 #include "shell/EngineAdaptation.h"
 #include "viewer/CommandHelp.h"
@@ -124,14 +125,15 @@ void buildButtonBar() {
         {"app.screenshot", 258, 4, 338, 23, false}, {"view.galaxy", 258, 26, 338, 45, true}};
     for (const ButtonSpec& spec : buttons)
         addButton(spec, 0);
-    // The navigation's buttons and Events, in narrower columns right of the bar that end short
-    // of the banner at the top right (from 266 pixels left of the edge, 534 in the narrowest
-    // window of 800).
+    // The navigation's buttons, Events and the sky's, in narrower columns right of the bar that
+    // end short of the banner at the top right (from 266 pixels left of the edge, 534 in the
+    // narrowest window of 800).
     static const ButtonSpec navigation[] = {{"find.open", 342, 4, 402, 23, false},
                                             {"camera.goto", 342, 26, 402, 45, false},
                                             {"camera.home", 406, 4, 466, 23, false},
                                             {"view.orbits", 406, 26, 466, 45, true},
-                                            {"events.open", 470, 4, 530, 23, false}};
+                                            {"events.open", 470, 4, 530, 23, false},
+                                            {"view.constellations", 470, 26, 530, 45, true}};
     ButtonStrip* strip = new ButtonStrip(appContext.guienv, core::rect<s32>(0, 0, 534, 48));
     strip->drop(); // the root holds it
     for (const ButtonSpec& spec : navigation)
@@ -189,6 +191,7 @@ void showSwitches() {
         bool on;
     } switches[] = {{"view.labels", nav.labelsVisible},
                     {"view.orbits", orbitLinesVisible()},
+                    {"view.constellations", constellationsShown()},
                     {"view.galaxy", cameraRig.galaxyView},
                     {"app.sysinfo", viewerState.sysInfoText != nullptr}};
     for (const auto& entry : switches) {

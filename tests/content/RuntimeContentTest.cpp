@@ -24,9 +24,8 @@ static const char* const bodies[] = {
 };
 
 static const char* const otherObjects[] = {
-    "Sun_Light",   "Saturn_Rings",  "Uranus_Rings",   "Asteroid_Belt",
-    "Kuiper_Belt", "Stars_Equator", "Stars_Meridian", "Stars_Colure",
-    "Galaxy_Bill", "Galaxy_Disc",   "Galaxy_Core",    "Galaxy_Stars",
+    "Sun_Light", "Saturn_Rings", "Uranus_Rings", "Asteroid_Belt", "Kuiper_Belt",
+    "Stars",     "Galaxy_Bill",  "Galaxy_Disc",  "Galaxy_Core",   "Galaxy_Stars",
 };
 
 TEST_F(ContentTest, LoadsWithoutErrorLines) {

@@ -107,10 +107,11 @@ const ReadCase readCases[] = {
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"1001\".\n"
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"fast\".\n"
      "ERROR: maxfps value must be from 0 (no cap) to 1000 frames per second! Not \"-1\".\n"},
-    {"the remembered view", "labels 1 orbits yes timespeed -86400",
+    {"the remembered view", "labels 1 orbits yes constellations on timespeed -86400",
      [](const AppContext& s) {
          EXPECT_TRUE(s.view.labels);
          EXPECT_TRUE(s.view.orbits);
+         EXPECT_TRUE(s.view.constellations);
          EXPECT_EQ(-86400.0, s.view.timeSpeed);
      },
      ""},
@@ -235,9 +236,11 @@ TEST(ConfigWrite, ExactBytesOfTheExample) {
     EXPECT_EQ(std::string(savedExample) + "maxfps 0\r\n", formatConfigText(values).c_str());
     // So is the remembered view, where it is not the default; it reads back the same.
     values.maxFps = defaultMaxFps;
-    values.view = {true, false, 0.1};
+    values.view = {true, false, 0.1, true};
     const std::string text = formatConfigText(values).c_str();
-    EXPECT_EQ(std::string(savedExample) + "labels 1\r\ntimespeed 0.10000000000000001\r\n", text);
+    EXPECT_EQ(std::string(savedExample) +
+                  "labels 1\r\ntimespeed 0.10000000000000001\r\nconstellations 1\r\n",
+              text);
     const std::string path = makeScratchDir("config_view") + "/config.dat";
     writeTextFile(path, text);
     AppContext read;

@@ -4,6 +4,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/Navigation.h"
+#include "objects/StarSky.h"
 #include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
@@ -36,6 +37,7 @@ TEST_F(ViewerTest, SwitchesFlipByButtonOrKeyAndTheirButtonsShowIt) {
     } cases[] = {
         {"view.labels", KEY_KEY_L, [] { return nav.labelsVisible; }},
         {"view.orbits", KEY_KEY_O, [] { return orbitLinesVisible(); }},
+        {"view.constellations", KEY_KEY_K, [] { return constellationsShown(); }},
         {"view.galaxy", KEY_KEY_CODES_COUNT, [] { return cameraRig.galaxyView; }},
         {"app.sysinfo", KEY_KEY_CODES_COUNT, [] { return viewerState.sysInfoText != nullptr; }},
     };

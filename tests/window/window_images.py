@@ -36,6 +36,12 @@
       and the globe, and with the rings but no globe. Succeeds when, of the pixels the rings cover
       over the globe's disc, at least a fifth are drawn with the rings (the near arc in front)
       and at least a fifth are not (the far arc behind); prints the counts.
+  window_images.py star-points PICTURE.png
+      Counts the sharp points of light below the button bar (a pixel brighter than every pixel
+      two away from it) and prints the count; fails under 300.
+  window_images.py figure-lines BEFORE.png AFTER.png
+      Counts the pixels that AFTER shows in the constellation figures' blue over BEFORE and
+      prints the count; fails under 2000.
 """
 import sys
 
@@ -256,6 +262,43 @@ def bright_pixels(path, left, top, right, bottom):
     print(sum(1 for value in image.getdata() if value > 180))
 
 
+# The pixels two away from a point, round it.
+RING = ((-2, 0), (2, 0), (0, -2), (0, 2), (-2, -2), (2, 2), (-2, 2), (2, -2))
+
+
+def star_points(path):
+    image = Image.open(path).convert("L")
+    width, height = image.size
+    pixels = image.load()
+    count = 0
+    for y in range(60, height - 2):
+        for x in range(2, width - 2):
+            v = pixels[x, y]
+            if v < 40:
+                continue
+            ring = [pixels[x + dx, y + dy] for dx, dy in RING]
+            count += v > max(ring) + 15
+    print("sharp points: %d" % count)
+    if count < 300:
+        sys.exit("too few stars in the sky")
+
+
+def figure_lines(before_path, after_path):
+    before = Image.open(before_path).convert("RGB").load()
+    after_image = Image.open(after_path).convert("RGB")
+    after = after_image.load()
+    width, height = after_image.size
+    count = 0
+    for y in range(60, height):
+        for x in range(width):
+            r, g, b = after[x, y]
+            r0, g0, b0 = before[x, y]
+            count += b - b0 > 25 and b > r + 30 and g - g0 < b - b0
+    print("figure pixels: %d" % count)
+    if count < 2000:
+        sys.exit("no constellation figures drawn")
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -285,5 +328,9 @@ if __name__ == "__main__":
         bright_pixels(sys.argv[2], *(int(v) for v in sys.argv[3:7]))
     elif command == "rings-in-front":
         rings_in_front(*sys.argv[2:6])
+    elif command == "star-points":
+        star_points(sys.argv[2])
+    elif command == "figure-lines":
+        figure_lines(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

@@ -2,12 +2,14 @@
 
 Usage: pyephem_reference.py planets|moon|earth JD_TT...
        pyephem_reference.py minor EPOCH,A,E,I,NODE,PERI,M JD_TT...
+       pyephem_reference.py stars
 Prints one line per date and body: "jd name lon lat" in degrees, J2000 ecliptic (planets and
 minor: heliocentric; moon: geocentric direction), or for "earth": "jd pole_ra pole_dec
 greenwich_ra greenwich_dec" in the J2000 equator (the mean pole of date and the direction of
 Greenwich, from apparent sidereal time). "minor" is a body on the heliocentric elements given
 (epoch of the mean anomaly as a TT Julian date, a in AU, angles in degrees, J2000 ecliptic), as
-PyEphem's EllipticalBody computes it.
+PyEphem's EllipticalBody computes it. "stars" prints "name lon lat magnitude" of a dozen bright
+stars of PyEphem's own star catalogue: J2000 ecliptic places at the J2000 epoch.
 """
 
 import math
@@ -82,7 +84,23 @@ def minor_body(elements):
     return at
 
 
+STARS = ["Sirius", "Canopus", "Arcturus", "Vega", "Capella", "Rigel", "Betelgeuse", "Polaris",
+         "Alnilam", "Deneb", "Fomalhaut", "Antares"]
+
+
+def stars():
+    """Each star of PyEphem's catalogue in STARS at J2000 (date and epoch)."""
+    for name in STARS:
+        star = ephem.star(name)
+        star.compute(ephem.J2000, epoch=ephem.J2000)
+        e = ephem.Ecliptic(ephem.Equatorial(star.a_ra, star.a_dec, epoch=ephem.J2000), epoch=ephem.J2000)
+        print("%s %.7f %.7f %.2f" % (name, math.degrees(e.lon), math.degrees(e.lat), star.mag))
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "stars":
+        stars()
+        sys.exit(0)
     if sys.argv[1] == "minor":
         mode, dates = minor_body(sys.argv[2]), sys.argv[3:]
     else:

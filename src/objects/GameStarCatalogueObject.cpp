@@ -1,0 +1,47 @@
+// The star catalogue object: reading the packed file and making the star sky of it.
+#include "objects/GameStarCatalogueObject.h"
+
+#include "map/XmlBlock.h"
+#include "objects/StarSky.h"
+#include "shell/AppContext.h"
+#include "shell/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace irr;
+
+namespace {
+
+StarCatalogue loadCatalogue(const core::stringc& fileName) {
+    io::IReadFile* file =
+        fileName.empty() ? nullptr : appContext.fileSystem->createAndOpenFile(fileName);
+    if (!file) {
+        logMessage("ERROR: star catalogue \"%s\" could not be opened; no stars are drawn!",
+                   fileName.c_str());
+        return StarCatalogue();
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(file->getSize(), 0L)));
+    const s32 read = file->read(bytes.data(), static_cast<u32>(bytes.size()));
+    file->drop();
+    bytes.resize(static_cast<std::size_t>(std::max(read, 0)));
+    return readStarCatalogue(bytes.data(), bytes.size(), fileName.c_str());
+}
+
+} // namespace
+
+GameStarCatalogueObject::GameStarCatalogueObject(const core::stringc& catalogueFile) {
+    kind = 6;
+    const StarCatalogue catalogue = loadCatalogue(catalogueFile);
+    starCount = catalogue.stars.size();
+    node = addStarSky(appContext.smgr, catalogue);
+    node->setID(id);
+}
+
+void GameStarCatalogueObject::loadElement(io::IXMLReader* xml) {
+    if (xml->isEmptyElement())
+        return;
+    core::stringc child;
+    while (nextBlockNode(xml, "starcatalogue", child))
+        loadSharedChild(xml, child);
+}
