@@ -10,7 +10,7 @@ void beginExit();
 // "Labels": shows or hides every object label.
 void toggleLabels();
 
-// "Constellations": shows or hides the figures and names of the constellations.
+// "Figures" (K): shows or hides the figures and names of the constellations.
 void toggleConstellations();
 
 // Shows or hides every text scene node at and under `node`; other nodes keep their visibility.

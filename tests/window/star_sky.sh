@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The catalogue stars in a real window (Xvfb, OpenGL, 1024x768), looking from the Earth at the
 # Moon in Taurus on 2026-12-21 with the clock paused: the sky holds hundreds of sharp points; K
-# draws the constellation figures over it, the "Constellations" button takes them away again
+# draws the constellation figures over it, the "Figures" button takes them away again
 # (the sky as before), and the figures switched on are remembered in config.dat after Escape.
 # Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
@@ -27,7 +27,7 @@ sleep 0.5
 shot figures.png
 lines=$(images figure-lines plain.png figures.png) || fail "K drew no constellation figures: $lines"
 echo "$lines"
-click 550 13 # Constellations
+click 500 35 # Figures
 xdotool mousemove --window "$window" 900 650
 sleep 0.5
 shot again.png
