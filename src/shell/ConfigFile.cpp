@@ -184,13 +184,16 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 12:
         applyTimeSpeed(value, settings);
         break;
+    case 13:
+        settings.shadows = readSwitch("shadows", value);
+        break;
     }
 }
 
 const char* const keywords[] = {"drivertype",        "width",     "height", "bitsperpixel",
                                 "fullscreen",        "antialias", "vsync",  "backgroundrendering",
                                 "screenshotquality", "maxfps",    "labels", "orbits",
-                                "timespeed"};
+                                "timespeed",         "shadows"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -244,6 +247,8 @@ core::stringc formatConfigText(const ConfigValues& values) {
         snprintf(text, sizeof(text), "maxfps %u\r\n", values.maxFps);
         result += text;
     }
+    if (!values.shadows)
+        result += "shadows 0\r\n";
     const RememberedView defaults;
     if (values.view.labels)
         result += "labels 1\r\n";
@@ -268,6 +273,7 @@ ConfigValues configValuesOf(const AppContext& settings) {
     values.backgroundRendering = settings.backgroundRendering;
     values.screenshotQuality = settings.screenshotQuality;
     values.maxFps = settings.maxFps;
+    values.shadows = settings.shadows;
     values.view = settings.view;
     return values;
 }
