@@ -3,6 +3,7 @@
 
 #include "light/BodyRadii.h"
 #include "light/BodyShader.h"
+#include "light/RingLighting.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "objects/OrbitAnimator.h"
@@ -146,7 +147,9 @@ ReceiverUniforms uniformsOf(size_t i, const std::vector<Vec3d>& centres) {
         diffuse = times(light.DiffuseColor, body.materialDiffuse, k);
         ambient = times(light.AmbientColor, body.materialAmbient, k);
     }
-    return packUniforms(shading, diffuse, ambient);
+    ReceiverUniforms u = packUniforms(shading, diffuse, ambient);
+    updateRingsOf(body.node, shading.sunDirection, u.ringPlane, u.ringSpan);
+    return u;
 }
 
 void applyMaterials(bool shader) {
@@ -179,6 +182,9 @@ void setUpBodyLighting(bool wanted) {
     if (lighting.materialType < 0)
         return;
     lighting.callback->receivers.resize(lighting.bodies.size());
+    // Rings whose shader fails keep their plain look; the globes still get their shadows.
+    if (collectRings() > 0)
+        setUpRingShader(driver);
     lighting.state = ShadowState::off;
     setBodyShadows(wanted);
 }
@@ -188,6 +194,7 @@ void setBodyShadows(bool on) {
         return;
     lighting.state = on ? ShadowState::on : ShadowState::off;
     applyMaterials(on);
+    setRingShader(on);
 }
 
 ShadowState bodyShadowState() {
@@ -203,6 +210,7 @@ void updateBodyLighting(double jdTt) {
 }
 
 void resetBodyLighting() {
+    resetRings();
     if (lighting.callback)
         lighting.callback->drop();
     lighting = Lighting();

@@ -25,6 +25,20 @@ constexpr Radius radii[] = {
 
 } // namespace
 
+bool ringExtentKm(const char* planet, double& innerKm, double& outerKm) {
+    static const struct {
+        const char* name;
+        double inner, outer;
+    } rings[] = {{"Saturn", 74510.0, 140390.0}, {"Uranus", 26840.0, 97700.0}};
+    for (const auto& ring : rings)
+        if (planet && std::strcmp(ring.name, planet) == 0) {
+            innerKm = ring.inner;
+            outerKm = ring.outer;
+            return true;
+        }
+    return false;
+}
+
 double trueRadiusKm(const char* name) {
     if (!name)
         return 0.0;

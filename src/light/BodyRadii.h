@@ -6,6 +6,10 @@
 // the table does not hold (it then casts no shadow).
 double trueRadiusKm(const char* name);
 
+// The radial extent (km from the planet's centre) that a planet's ring texture spans, as the ring
+// meshes are made (tools/gen_meshes.py); false for a planet without rings.
+bool ringExtentKm(const char* planet, double& innerKm, double& outerKm);
+
 // How many bodies the table holds, and the name of the n-th (for checks against data/bodies.csv).
 int trueRadiusCount();
 const char* trueRadiusName(int index);

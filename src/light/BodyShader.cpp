@@ -34,6 +34,9 @@ uniform vec4 caster1;
 uniform vec4 caster2;
 uniform vec4 caster3;
 uniform vec4 reddened;
+uniform sampler2D rings;
+uniform vec4 ringPlane;
+uniform vec4 ringSpan;
 varying vec3 normalW;
 varying vec3 pointW;
 
@@ -60,11 +63,25 @@ vec3 sunlight(vec4 caster, float red, vec3 p) {
     return vec3(f) + (1.0 - f) * red * umbraGlow;
 }
 
+// The share of sunlight the rings let through on the way to p: the ring texture's opacity where
+// the ray toward the Sun crosses the ring plane.
+float ringShadow(vec3 p) {
+    if (ringPlane.w <= 0.0) return 1.0;
+    float toward = dot(sun.xyz, ringPlane.xyz);
+    if (abs(toward) < 1e-5) return 1.0;
+    float t = -dot(p, ringPlane.xyz) / toward;
+    if (t <= 0.0) return 1.0;
+    float r = length(p + t * sun.xyz);
+    if (r <= ringSpan.x || r >= ringSpan.y) return 1.0;
+    return 1.0 - texture2D(rings, vec2((r - ringSpan.x) / (ringSpan.y - ringSpan.x), 0.5)).a;
+}
+
 void main() {
     vec3 n = normalize(normalW);
     vec3 p = normalize(pointW);
     vec3 shade = sunlight(caster0, reddened.x, p) * sunlight(caster1, reddened.y, p) *
-                 sunlight(caster2, reddened.z, p) * sunlight(caster3, reddened.w, p);
+                 sunlight(caster2, reddened.z, p) * sunlight(caster3, reddened.w, p) *
+                 ringShadow(p);
     vec3 direct = min(diffuse.rgb * max(dot(n, sun.xyz), 0.0), vec3(1.0)) * shade;
     vec4 texel = texture2D(surface, gl_TexCoord[0].st);
     gl_FragColor = vec4(texel.rgb * min(ambient.rgb + direct, vec3(1.0)), texel.a);
@@ -115,6 +132,10 @@ void BodyShaderCallback::OnSetConstants(video::IMaterialRendererServices* servic
     for (int k = 0; k < maxShadowCasters; ++k)
         services->setPixelShaderConstant(casterNames[k], u.casters[k], 4);
     services->setPixelShaderConstant("reddened", u.reddened, 4);
+    const s32 ringUnit = 1;
+    services->setPixelShaderConstant("rings", &ringUnit, 1);
+    services->setPixelShaderConstant("ringPlane", u.ringPlane, 4);
+    services->setPixelShaderConstant("ringSpan", u.ringSpan, 4);
 }
 
 const char* bodyVertexShader() {

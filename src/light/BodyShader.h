@@ -15,6 +15,10 @@ struct ReceiverUniforms {
     float ambient[4] = {};                   // the ambient light, fallen off the same way
     float casters[maxShadowCasters][4] = {}; // centre and radius in receiver radii; 0: none
     float reddened[4] = {};                  // 1 for a caster whose umbra is lit red by its air
+    // The rings' plane (normal in scene axes; w 1 when the body has rings) and their inner and
+    // outer edge in planet radii; the ring texture is the material's second layer.
+    float ringPlane[4] = {};
+    float ringSpan[4] = {};
 };
 
 // A receiver's shading and its light, packed for the shader.

@@ -66,8 +66,9 @@ TEST_F(ContentTest, EclipsesFindTheirCastersFromTheScenesOwnBodies) {
     for (const Case& c : cases) {
         const ReceiverShading shading = litBodyShading(c.receiver, c.jdTt);
         EXPECT_EQ(c.casters, shading.casterCount) << c.what;
-        if (shading.casterCount > 0)
+        if (shading.casterCount > 0) {
             EXPECT_EQ(c.reddened, shading.reddened[0]) << c.what;
+        }
         EXPECT_NEAR(1.0, shading.sunDirection.getLength(), 1e-9) << c.what;
     }
     resetBodyLighting();

@@ -119,7 +119,7 @@ TEST(ShadowGeometry, TotalSolarEclipseOf2024April8) {
     const ReceiverShading shading = receiverShading(at.sun, at.earth, {{at.moon, false}});
     ASSERT_EQ(1, shading.casterCount);
     EXPECT_FALSE(shading.reddened[0]);
-    EXPECT_GT(shading.casterCentre[0].normalize().dotProduct(shading.sunDirection), 0.9999);
+    EXPECT_GT(Vec3d(shading.casterCentre[0]).normalize().dotProduct(shading.sunDirection), 0.9999);
     EXPECT_NEAR(moonKm / earthKm, shading.casterRadius[0], 1e-12);
     // Three hours later the penumbra has left the Earth.
     const SunEarthMoon later = sunEarthMoon(solarEclipse + 3.0 / 24.0);
