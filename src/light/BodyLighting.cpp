@@ -176,6 +176,7 @@ void setUpBodyLighting(bool wanted) {
                    "lighting.");
         return;
     }
+    const u32 started = appContext.timer ? appContext.timer->getRealTime() : 0;
     lighting.callback = new BodyShaderCallback();
     lighting.materialType =
         compileBodyShader(driver, lighting.callback, bodyVertexShader(), bodyPixelShader());
@@ -185,6 +186,8 @@ void setUpBodyLighting(bool wanted) {
     // Rings whose shader fails keep their plain look; the globes still get their shadows.
     if (collectRings() > 0)
         setUpRingShader(driver);
+    logDetail("Bodies lit by the shaders (%d bodies; shaders made in %u ms).",
+              litBodyCount(), appContext.timer ? appContext.timer->getRealTime() - started : 0);
     lighting.state = ShadowState::off;
     setBodyShadows(wanted);
 }

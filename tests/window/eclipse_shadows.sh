@@ -22,12 +22,18 @@ printf '%b' "$settings" >"$work/on.dat"
 printf '%bshadows 0\r\n' "$settings" >"$work/off.dat"
 
 # picture NAME DATE FROM AT: the view with shadows on and off, as NAME-on.png and NAME-off.png.
+# The display of a loaded machine now and then refuses a connection, and the program then falls
+# back to the software renderer: such a run is taken again.
 picture() {
-    local mode
+    local mode try
     for mode in on off; do
-        (cd "$work" && "$program" --config "$work/$mode.dat" --date "$2" --time-speed 0 \
-            --look-from "$3" --look-at "$4" --screenshot "$work/$1-$mode.png" >"$work/run.log" 2>&1) ||
-            fail "--screenshot of $1 ($mode) failed"
+        for try in 1 2 3; do
+            (cd "$work" && "$program" --config "$work/$mode.dat" --date "$2" --time-speed 0 \
+                --look-from "$3" --look-at "$4" --screenshot "$work/$1-$mode.png" >"$work/run.log" 2>&1) ||
+                fail "--screenshot of $1 ($mode) failed"
+            grep -q "The opengl renderer could not be started" "$work/run.log" || break
+            [ "$try" = 3 ] && fail "the OpenGL renderer could not be started three times"
+        done
     done
 }
 
