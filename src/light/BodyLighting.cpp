@@ -186,8 +186,8 @@ void setUpBodyLighting(bool wanted) {
     // Rings whose shader fails keep their plain look; the globes still get their shadows.
     if (collectRings() > 0)
         setUpRingShader(driver);
-    logDetail("Bodies lit by the shaders (%d bodies; shaders made in %u ms).",
-              litBodyCount(), appContext.timer ? appContext.timer->getRealTime() - started : 0);
+    logDetail("Bodies lit by the shaders (%d bodies; shaders made in %u ms).", litBodyCount(),
+              appContext.timer ? appContext.timer->getRealTime() - started : 0);
     lighting.state = ShadowState::off;
     setBodyShadows(wanted);
 }
