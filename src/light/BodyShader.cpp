@@ -79,10 +79,15 @@ float ringShadow(vec3 p) {
 void main() {
     vec3 n = normalize(normalW);
     vec3 p = normalize(pointW);
-    vec3 shade = sunlight(caster0, reddened.x, p) * sunlight(caster1, reddened.y, p) *
-                 sunlight(caster2, reddened.z, p) * sunlight(caster3, reddened.w, p) *
-                 ringShadow(p);
-    vec3 direct = min(diffuse.rgb * max(dot(n, sun.xyz), 0.0), vec3(1.0)) * shade;
+    float facing = dot(n, sun.xyz);
+    vec3 direct = vec3(0.0);
+    // The night side needs no shadows: its pixels skip the casters.
+    if (facing > 0.0) {
+        vec3 shade = sunlight(caster0, reddened.x, p) * sunlight(caster1, reddened.y, p) *
+                     sunlight(caster2, reddened.z, p) * sunlight(caster3, reddened.w, p) *
+                     ringShadow(p);
+        direct = min(diffuse.rgb * facing, vec3(1.0)) * shade;
+    }
     vec4 texel = texture2D(surface, gl_TexCoord[0].st);
     gl_FragColor = vec4(texel.rgb * min(ambient.rgb + direct, vec3(1.0)), texel.a);
 }

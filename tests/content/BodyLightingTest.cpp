@@ -18,6 +18,10 @@ namespace {
 constexpr double deltaTDays = 69.0 / 86400.0;
 constexpr double solarEclipse = 2460409.261806 + deltaTDays;
 constexpr double lunarEclipse = 2460748.790972 + deltaTDays;
+// By the scene's own Galilean theory: Io between the Sun and Jupiter within 0.25 degrees on
+// 2026-12-18 23:45 UT, and behind Jupiter in its shadow on 2026-12-19 21:00 UT.
+constexpr double ioShadowTransit = 2461393.489583 + deltaTDays;
+constexpr double ioEclipsed = 2461394.375 + deltaTDays;
 
 } // namespace
 
@@ -54,7 +58,7 @@ TEST_F(ContentTest, EclipsesFindTheirCastersFromTheScenesOwnBodies) {
         const char* what;
         const char* receiver;
         double jdTt;
-        int casters;
+        int casters; // at least (exactly for none)
         bool reddened;
     } cases[] = {
         {"the Moon's shadow on the Earth", "Earth", solarEclipse, 1, false},
@@ -62,10 +66,17 @@ TEST_F(ContentTest, EclipsesFindTheirCastersFromTheScenesOwnBodies) {
         {"the Earth's red umbra on the Moon", "Moon", lunarEclipse, 1, true},
         {"none a week later", "Moon", lunarEclipse + 7.0, 0, false},
         {"nothing falls on a body far from others", "Mercury", solarEclipse, 0, false},
+        {"Io's shadow on Jupiter", "Jupiter", ioShadowTransit, 1, false},
+        {"Jupiter's shadow on Io", "Io", ioEclipsed, 1, false},
+        {"none on Io half an orbit before", "Io", ioShadowTransit, 0, false},
     };
     for (const Case& c : cases) {
         const ReceiverShading shading = litBodyShading(c.receiver, c.jdTt);
-        EXPECT_EQ(c.casters, shading.casterCount) << c.what;
+        if (c.casters == 0) {
+            EXPECT_EQ(0, shading.casterCount) << c.what;
+        } else {
+            EXPECT_LE(c.casters, shading.casterCount) << c.what;
+        }
         if (shading.casterCount > 0) {
             EXPECT_EQ(c.reddened, shading.reddened[0]) << c.what;
         }

@@ -2,9 +2,10 @@
 # Eclipse shadows in real windows (Xvfb, OpenGL on llvmpipe, 800x600): each view is pictured with
 # shadows on and with a settings file that turns them off, and the two are compared on the body
 # (shadow_images.py): the Moon's shadow on the Earth seen from the Moon on 2024-04-08 18:17 UTC
-# (and none three hours later), the Earth's red umbra on the Moon on 2025-03-14 06:59 UTC, and
-# Io's shadow on Jupiter during a shadow transit the program's own theory gives (and none three
-# hours later), and the rings' shadow on Saturn. Then the software renderer: the fallback is taken, said in the log, and nothing crashes.
+# (and none three hours later), the Earth's red umbra on the Moon on 2025-03-14 06:59 UTC (and
+# none a week later), Io's shadow on Jupiter during a shadow transit the program's own theory
+# gives (and none three hours later), and the rings' shadow on Saturn's globe. Then the software
+# renderer: the fallback is taken, said once in the log, and nothing crashes.
 # Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
 program="$1"
@@ -50,6 +51,8 @@ picture solar-later 2024-04-08T21:17Z Moon Earth
 check none solar-later
 picture lunar 2025-03-14T06:59Z Earth Moon
 check lunar lunar
+picture lunar-week 2025-03-21T06:59Z Earth Moon
+check none lunar-week
 # 2026-12-18 23:45 UTC: Io between the Sun and Jupiter within 0.25 degrees by the program's
 # own theory (PyEphem puts Io 1.45 Jupiter radii from the disc's centre as seen from the Earth,
 # ahead of its shadow as before an opposition).
@@ -58,9 +61,11 @@ check dot io-shadow
 picture io-later 2026-12-19T02:45Z Io Jupiter
 check none io-later
 # The rings' shadow on Saturn's globe, seen from Iapetus, north of the ring plane while the Sun
-# lights the rings from the south (2032).
+# lights the rings from the south (2032), and a year after the Sun crossed the ring plane (2026).
 picture saturn-2032 2032-06-01T00:00Z Iapetus Saturn
 check band saturn-2032
+picture saturn-2026 2026-12-17T00:00Z Iapetus Saturn
+check band saturn-2026
 
 # The software renderer has no shaders: the plain lighting, said once, and a picture all the same.
 printf '%b' "${settings/opengl/burningsvideo}" >"$work/soft.dat"

@@ -35,10 +35,25 @@ def lum(p):
     return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]
 
 
+def outline_radius(px, w, h):
+    """The radius of the navigation's light blue ring round the body looked at, from the middle
+    of the window (the largest of the four ways out that meet it); the window's size without."""
+    found = []
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        x, y = w // 2, h // 2
+        while 0 <= x < w and 0 <= y < h:
+            r, g, b = px[x, y]
+            if b >= 200 and b - r >= 50:
+                found.append(abs(x - w // 2) + abs(y - h // 2))
+                break
+            x, y = x + dx, y + dy
+    return max(found) + 2 if found else max(w, h)
+
+
 def body(off):
     """The lit body in the middle of the picture without shadows: the pixels brighter than 25
-    joined to the lit one nearest the middle (the stars around are not joined to it), with its
-    centre and the radius of a disc of its area."""
+    inside the navigation's ring round it, joined to the lit one nearest the middle (the stars
+    around are not joined to it), with its centre and the radius of a disc of its area."""
     w, h = off.size
     px = off.load()
     lit = [(x, y) for y in range(h // 2 - 40, h // 2 + 40) for x in range(w // 2 - 40, w // 2 + 40)
@@ -46,10 +61,13 @@ def body(off):
     if not lit:
         sys.exit("no lit body in the middle of the picture without shadows")
     seed = min(lit, key=lambda p: (p[0] - w // 2) ** 2 + (p[1] - h // 2) ** 2)
+    bound = outline_radius(px, w, h) ** 2
     region, todo = {seed}, [seed]
     while todo:
         x, y = todo.pop()
         for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if (q[0] - w // 2) ** 2 + (q[1] - h // 2) ** 2 >= bound:
+                continue
             if q not in region and 0 <= q[0] < w and 0 <= q[1] < h and lum(px[q]) > 25:
                 region.add(q)
                 todo.append(q)
