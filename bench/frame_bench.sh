@@ -34,6 +34,9 @@ write_config() {
     # Background rendering keeps drawing without window focus; vsync would cap nothing here.
     printf 'drivertype opengl\r\nwidth %s\r\nheight %s\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 0\r\nbackgroundrendering %s\r\nscreenshotquality 100\r\n' \
         "$1" "$2" "$3" >"$work/config.dat"
+    # ORBIVANE_BENCH_SHADOWS=0: the same build with the plain lighting, for a before/after.
+    [ "${ORBIVANE_BENCH_SHADOWS:-1}" = 0 ] && printf 'shadows 0\r\n' >>"$work/config.dat"
+    return 0
 }
 
 # The real program left alone with its window focused: processor use (percent of one core) over

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes from a folder above its own: src/nav never includes src/viewer,
-# src/clock, src/map and src/objects include neither src/viewer nor src/nav, and the event finder
+# src/light (the bodies' light and shadows) includes neither src/viewer nor src/nav, src/clock,
+# src/map and src/objects include none of src/viewer, src/nav and src/light, and the event finder
 # in src/events uses the clock alone. Dependencies run one
 # way, so that each folder can be understood (and tested) without the ones that use it.
 set -euo pipefail
@@ -19,7 +20,8 @@ check() {
     fi
 }
 check "nav" "viewer"
-check "clock map objects" "viewer|nav"
-check "events" "viewer|nav|map|objects|shell"
+check "light" "viewer|nav"
+check "clock map objects" "viewer|nav|light"
+check "events" "viewer|nav|map|objects|shell|light"
 [ "$status" -eq 0 ] && echo "Layers: every folder includes only from the folders below it."
 exit "$status"

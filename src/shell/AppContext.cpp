@@ -18,6 +18,7 @@ void initAppContext(AppContext& context) {
     context.backgroundRendering = false;
     context.screenshotQuality = 100;
     context.maxFps = defaultMaxFps;
+    context.shadows = true;
     context.view = RememberedView();
 }
 

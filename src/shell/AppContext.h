@@ -40,6 +40,9 @@ struct AppContext {
     irr::u32 screenshotQuality;
     // Frames per second at most (keyword maxfps); 0 draws as fast as the renderer can.
     irr::u32 maxFps;
+    // The bodies lit per pixel with eclipse shadows where the renderer has shaders (keyword
+    // shadows; on unless a line turns it off).
+    bool shadows;
     RememberedView view;
     // The device is the only engine object the shell holds a reference to; the rest are borrowed.
     irr::IrrlichtDevice* device;

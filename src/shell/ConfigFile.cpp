@@ -187,14 +187,17 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 13:
         settings.view.constellations = readSwitch("constellations", value);
         break;
+    case 14:
+        settings.shadows = readSwitch("shadows", value);
+        break;
     }
 }
 
 const char* const keywords[] = {
-    "drivertype",        "width",         "height", "bitsperpixel",
-    "fullscreen",        "antialias",     "vsync",  "backgroundrendering",
-    "screenshotquality", "maxfps",        "labels", "orbits",
-    "timespeed",         "constellations"};
+    "drivertype",        "width",          "height", "bitsperpixel",
+    "fullscreen",        "antialias",      "vsync",  "backgroundrendering",
+    "screenshotquality", "maxfps",         "labels", "orbits",
+    "timespeed",         "constellations", "shadows"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -248,6 +251,8 @@ core::stringc formatConfigText(const ConfigValues& values) {
         snprintf(text, sizeof(text), "maxfps %u\r\n", values.maxFps);
         result += text;
     }
+    if (!values.shadows)
+        result += "shadows 0\r\n";
     const RememberedView defaults;
     if (values.view.labels)
         result += "labels 1\r\n";
@@ -274,6 +279,7 @@ ConfigValues configValuesOf(const AppContext& settings) {
     values.backgroundRendering = settings.backgroundRendering;
     values.screenshotQuality = settings.screenshotQuality;
     values.maxFps = settings.maxFps;
+    values.shadows = settings.shadows;
     values.view = settings.view;
     return values;
 }

@@ -20,6 +20,8 @@ struct ConfigValues {
     irr::u32 screenshotQuality;
     // Written as a tenth line only when it is not the default.
     irr::u32 maxFps = defaultMaxFps;
+    // Written only when off, so that older files keep meaning shadows on.
+    bool shadows = true;
     // Written as further lines only where they differ from the defaults.
     RememberedView view = {};
 };

@@ -21,6 +21,7 @@ enum ElementId : irr::s32 {
     idBackgroundCheck,
     idQualityScrollBar,
     idQualityLabel,
+    idShadowsCheck,
 
     // The date dialog's controls.
     idDateEdit,

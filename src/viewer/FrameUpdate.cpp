@@ -3,6 +3,8 @@
 #include "nav/CameraRig.h"
 
 #include "clock/ClockControls.h"
+#include "clock/SimClock.h"
+#include "light/BodyLighting.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
@@ -94,5 +96,6 @@ bool updateFrame() {
     updateHoverHighlight();
     updateEventsWindow();
     updateFactsPanel();
+    updateBodyLighting(simulationClock().jdTt());
     return true;
 }

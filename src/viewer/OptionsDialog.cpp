@@ -1,6 +1,7 @@
 // The Options window, its controls and its events.
 #include "viewer/OptionsDialog.h"
 
+#include "light/BodyLighting.h"
 #include "shell/AppContext.h"
 #include "shell/SettingsFile.h"
 #include "shell/UserFolders.h"
@@ -42,6 +43,16 @@ void addResolutionList(gui::IGUIWindow* window, const AppContext& settings) {
     combo->setSelected(selected);
 }
 
+// Where the renderer has no shaders the box says so, unticked and greyed: the setting is kept as
+// the file has it, for a renderer that can.
+void addShadowsCheck(gui::IGUIWindow* window, const AppContext& settings) {
+    const bool possible = bodyShadowState() != ShadowState::unavailable;
+    gui::IGUICheckBox* box = appContext.guienv->addCheckBox(
+        possible && settings.shadows, core::rect<s32>(260, 170, 480, 190), window, idShadowsCheck,
+        possible ? L"Draw shadows" : L"Shadows off (no shaders)");
+    box->setEnabled(possible);
+}
+
 void addControls(gui::IGUIWindow* window, const AppContext& settings) {
     gui::IGUIEnvironment* guienv = appContext.guienv;
     addLabel(window, L"Video Driver", core::rect<s32>(20, 30, 240, 50), -1, false);
@@ -69,6 +80,7 @@ void addControls(gui::IGUIWindow* window, const AppContext& settings) {
         guienv->addScrollBar(true, core::rect<s32>(20, 190, 240, 210), window, idQualityScrollBar);
     bar->setMax(99);
     bar->setPos(static_cast<s32>(settings.screenshotQuality) - 1);
+    addShadowsCheck(window, settings);
     addLabel(window, L"[i] Antialiasing and VSync ignores if running not in Fullscreen Mode.",
              core::rect<s32>(20, 240, 480, 260), -1, true);
     addLabel(window, L"[i] You have to restart application for certain settings to take effect.",
@@ -116,6 +128,9 @@ ConfigValues valuesOf(gui::IGUIElement* window) {
     values.screenshotQuality =
         bar ? static_cast<u32>(static_cast<gui::IGUIScrollBar*>(bar)->getPos() + 1) : 100;
     values.maxFps = appContext.maxFps;
+    gui::IGUIElement* shadows = window->getElementFromId(idShadowsCheck, false);
+    values.shadows = shadows && shadows->isEnabled() ? checkBoxTicked(window, idShadowsCheck)
+                                                     : appContext.shadows;
     values.view = viewToRemember();
     return values;
 }
@@ -155,7 +170,14 @@ void handleOptionsEvent(const SEvent& event) {
     }
     if (event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED)
         return;
-    bool saveFailed = caller->getID() == idDialogConfirm && !saveSettings(valuesOf(window));
+    const bool confirmed = caller->getID() == idDialogConfirm;
+    const ConfigValues values = valuesOf(window);
+    bool saveFailed = confirmed && !saveSettings(values);
+    if (confirmed && !saveFailed) {
+        // Shadows follow at once; the other display settings wait for a restart.
+        appContext.shadows = values.shadows;
+        setBodyShadows(values.shadows);
+    }
     window->remove();
     viewerState.dialogOpen = false;
     if (saveFailed)

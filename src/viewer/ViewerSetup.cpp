@@ -1,5 +1,6 @@
 // buildViewer: the scene, the maps, the cameras, the labels and the interface, in start-up order.
 #include "clock/ClockControls.h"
+#include "light/BodyLighting.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
@@ -59,6 +60,7 @@ void resetForStartup() {
     clockControls().reset();
     releaseDescriptionTable();
     forgetObjectLookups();
+    resetBodyLighting();
 }
 
 void buildViewer() {
@@ -69,6 +71,7 @@ void buildViewer() {
         logMessage("ERROR: Media archive \"data.dat\" could not be opened; meshes and textures "
                    "are looked for in the folders only.");
     loadMaps();
+    setUpBodyLighting(appContext.shadows);
     addOrbitLines();
     // After the maps: the viewer camera is placed once the bodies moved.
     createRigCameras();

@@ -115,6 +115,13 @@ const ReadCase readCases[] = {
          EXPECT_EQ(-86400.0, s.view.timeSpeed);
      },
      ""},
+    {"shadows on by default, a line turns them off", "width 640",
+     [](const AppContext& s) { EXPECT_TRUE(s.shadows); }, ""},
+    {"shadows off", "shadows 0", [](const AppContext& s) { EXPECT_FALSE(s.shadows); }, ""},
+    {"a bad shadows value counts as off and is logged", "shadows 1 shadows maybe",
+     [](const AppContext& s) { EXPECT_FALSE(s.shadows); },
+     "ERROR: shadows value \"maybe\" is not a number or one of true/false, yes/no, on/off; it "
+     "counts as no.\n"},
     {"a time speed of 0, beyond a thousand years a second or no number keeps the earlier one",
      "timespeed 3600 timespeed 0 timespeed 4e10 timespeed fast timespeed nan",
      [](const AppContext& s) { EXPECT_EQ(3600.0, s.view.timeSpeed); },
@@ -247,6 +254,12 @@ TEST(ConfigWrite, ExactBytesOfTheExample) {
     initAppContext(read);
     readConfigFile(path.c_str(), read);
     EXPECT_TRUE(read.view == values.view);
+    // Shadows are written only when off, and read back off.
+    values.shadows = false;
+    writeTextFile(path, formatConfigText(values).c_str());
+    EXPECT_NE(std::string::npos, readTextFile(path).find("shadows 0\r\n"));
+    readConfigFile(path.c_str(), read);
+    EXPECT_FALSE(read.shadows);
 }
 
 TEST(ConfigWrite, FailedSaveKeepsOldFileAndRunningSettings) {

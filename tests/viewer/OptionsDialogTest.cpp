@@ -175,6 +175,24 @@ TEST_F(OptionsDialogTest, SaveWritesTheNineLinesAndAppliesTwoSettingsAtOnce) {
     EXPECT_EQ(messageBox(), nullptr);
 }
 
+// The NULL renderer has no shaders: the box says shadows are off and cannot be ticked, and a save
+// keeps the file's setting for a renderer that can.
+TEST_F(OptionsDialogTest, WithoutShadersTheShadowsBoxIsOffAndKeepsTheFilesSetting) {
+    for (const char* config : {"shadows 0\r\n", ""}) {
+        open(config);
+        auto* box = check(idShadowsCheck);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_STREQ(box->getText(), L"Shadows off (no shaders)");
+        appContext.shadows = *config == '\0';
+        click(control(idDialogConfirm));
+        const bool written =
+            readTextFile(workDir + "/config.dat").find("shadows 0") != std::string::npos;
+        EXPECT_EQ(*config != '\0', written) << config;
+    }
+}
+
 TEST_F(OptionsDialogTest, CancelChangesNeitherTheFileNorTheRunningSettings) {
     const std::string config = "screenshotquality 40\n";
     open(config);

@@ -12,7 +12,9 @@ source "$root/scripts/xvfb-lib.sh"
 source "$root/tests/window/window-helpers.bash"
 
 work="$build/scratch/window_navigation"
-start_viewer --settings "$LARGE_WINDOW_SETTINGS"
+# Without shadows: the checks measure the lit globe through the middle, which the rings' dim unlit
+# face or their shadow can cross as a dark band when they are drawn.
+start_viewer --settings "${LARGE_WINDOW_SETTINGS}shadows 0\r\n"
 
 shot() { import -window "$window" "$1"; }
 pointer() { xdotool mousemove --window "$window" "$1" "$2"; }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Eclipse shadows in real windows (Xvfb, OpenGL on llvmpipe, 800x600): each view is pictured with
+# shadows on and with a settings file that turns them off, and the two are compared on the body
+# (shadow_images.py): the Moon's shadow on the Earth seen from the Moon on 2024-04-08 18:17 UTC
+# (and none three hours later), the Earth's red umbra on the Moon on 2025-03-14 06:59 UTC (and
+# none a week later), Io's shadow on Jupiter during a shadow transit the program's own theory
+# gives (and none three hours later), and the rings' shadow on Saturn's globe. Then the software
+# renderer: the fallback is taken, said once in the log, and nothing crashes.
+# Arguments: PROGRAM BUILD_DIR.
+set -euo pipefail
+program="$1"
+build="$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xvfb-lib.sh"
+source "$root/tests/window/window-helpers.bash"
+
+work="$build/scratch/window_eclipse_shadows"
+[ -d "$build/runtime/maps" ] || { echo "SKIP: the build made no run-time folder"; exit 0; }
+prepare_work_folder "$root" "$build"
+start_test_display
+settings='drivertype opengl\r\nwidth 800\r\nheight 600\r\nbitsperpixel 32\r\nfullscreen 0\r\nantialias 0\r\nvsync 0\r\nbackgroundrendering 1\r\nscreenshotquality 100\r\n'
+printf '%b' "$settings" >"$work/on.dat"
+printf '%bshadows 0\r\n' "$settings" >"$work/off.dat"
+
+# picture NAME DATE FROM AT: the view with shadows on and off, as NAME-on.png and NAME-off.png.
+# The display of a loaded machine now and then refuses a connection, and the program then falls
+# back to the software renderer: such a run is taken again.
+picture() {
+    local mode try
+    for mode in on off; do
+        for try in 1 2 3; do
+            (cd "$work" && "$program" --config "$work/$mode.dat" --date "$2" --time-speed 0 \
+                --look-from "$3" --look-at "$4" --screenshot "$work/$1-$mode.png" >"$work/run.log" 2>&1) ||
+                fail "--screenshot of $1 ($mode) failed"
+            grep -q "The opengl renderer could not be started" "$work/run.log" || break
+            [ "$try" = 3 ] && fail "the OpenGL renderer could not be started three times"
+        done
+    done
+}
+
+check() {
+    local kind="$1" name="$2" result
+    result=$(/usr/bin/python3 "$root/tests/window/shadow_images.py" "$kind" \
+        "$work/$name-on.png" "$work/$name-off.png") || fail "$name: $result"
+    echo "$name ($kind): $result"
+}
+
+picture solar 2024-04-08T18:17Z Moon Earth
+check solar solar
+picture solar-later 2024-04-08T21:17Z Moon Earth
+check none solar-later
+picture lunar 2025-03-14T06:59Z Earth Moon
+check lunar lunar
+picture lunar-week 2025-03-21T06:59Z Earth Moon
+check none lunar-week
+# 2026-12-18 23:45 UTC: Io between the Sun and Jupiter within 0.25 degrees by the program's
+# own theory (PyEphem puts Io 1.45 Jupiter radii from the disc's centre as seen from the Earth,
+# ahead of its shadow as before an opposition).
+picture io-shadow 2026-12-18T23:45Z Io Jupiter
+check dot io-shadow
+picture io-later 2026-12-19T02:45Z Io Jupiter
+check none io-later
+# The rings' shadow on Saturn's globe, seen from Iapetus, north of the ring plane while the Sun
+# lights the rings from the south (2032), and a year after the Sun crossed the ring plane (2026).
+picture saturn-2032 2032-06-01T00:00Z Iapetus Saturn
+check band saturn-2032
+picture saturn-2026 2026-12-17T00:00Z Iapetus Saturn
+check band saturn-2026
+
+# The software renderer has no shaders: the plain lighting, said once, and a picture all the same.
+printf '%b' "${settings/opengl/burningsvideo}" >"$work/soft.dat"
+(cd "$work" && "$program" --config "$work/soft.dat" --date 2024-04-08T18:17Z --time-speed 0 \
+    --look-from Moon --look-at Earth --screenshot "$work/soft.png" >"$work/run.log" 2>&1) ||
+    fail "the software renderer's picture failed"
+[ "$(grep -c "Shadows are off: this renderer has no GLSL shaders" "$work/run.log")" = 1 ] ||
+    fail "the software renderer's fallback is not said once in the log"
+echo "PASS"
