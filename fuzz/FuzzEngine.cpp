@@ -74,7 +74,8 @@ void checkRegistry() {
     s64 points = 0;
     for (s32 i = 0; i < map.getObjectCount(); ++i) {
         GameObject* object = map.getObject(i);
-        if (!object || object->id != 1001 + i || object->kind < 1 || object->kind > 5)
+        // Kinds 1 to 6: lights, billboards, meshes, sky boxes, point clouds, star catalogues.
+        if (!object || object->id != 1001 + i || object->kind < 1 || object->kind > 6)
             __builtin_trap();
         if (object->kind != 5)
             continue;
