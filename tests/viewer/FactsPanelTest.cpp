@@ -23,14 +23,6 @@ class FactsPanelTest : public NavTest {
     std::string text() const { return factsPanelText(); }
 };
 
-void collectButtons(gui::IGUIElement* element, std::vector<gui::IGUIElement*>& buttons) {
-    for (gui::IGUIElement* child : element->getChildren()) {
-        if (child->getType() == gui::EGUIET_BUTTON && child->isVisible())
-            buttons.push_back(child);
-        collectButtons(child, buttons);
-    }
-}
-
 TEST_F(FactsPanelTest, ShowsTheSelectedBodysFactsAndIHidesThem) {
     frame();
     EXPECT_EQ("", text()); // nothing selected
@@ -42,9 +34,7 @@ TEST_F(FactsPanelTest, ShowsTheSelectedBodysFactsAndIHidesThem) {
     gui::IGUIElement* panel = element(idFactsPanel);
     ASSERT_NE(nullptr, panel);
     EXPECT_TRUE(panel->isVisible());
-    std::vector<gui::IGUIElement*> buttons;
-    collectButtons(root(), buttons);
-    for (gui::IGUIElement* button : buttons)
+    for (gui::IGUIElement* button : visibleButtons())
         EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(button->getAbsolutePosition()))
             << core::stringc(button->getText()).c_str();
 

@@ -163,6 +163,24 @@ GameObject* ViewerTest::object(const char* name) const {
     return nullptr;
 }
 
+namespace {
+
+void collectButtons(gui::IGUIElement* element, std::vector<gui::IGUIElement*>& buttons) {
+    for (gui::IGUIElement* child : element->getChildren()) {
+        if (child->getType() == gui::EGUIET_BUTTON && child->isVisible())
+            buttons.push_back(child);
+        collectButtons(child, buttons);
+    }
+}
+
+} // namespace
+
+std::vector<gui::IGUIElement*> ViewerTest::visibleButtons() const {
+    std::vector<gui::IGUIElement*> buttons;
+    collectButtons(root(), buttons);
+    return buttons;
+}
+
 s32 ViewerTest::labelCount() const {
     s32 count = 0;
     for (const Body& body : bodies())

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -57,6 +58,9 @@ class ViewerTest : public testing::Test {
     // Bodies that can carry a label, and those whose label shows (or is fading).
     irr::s32 labelCount() const;
     irr::s32 visibleLabelCount() const;
+    // Every visible button, wherever it sits in the tree (the navigation's in a strip of their
+    // own).
+    std::vector<irr::gui::IGUIElement*> visibleButtons() const;
 
   private:
     std::unique_ptr<TestEngine> engine;

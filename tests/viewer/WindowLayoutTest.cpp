@@ -71,15 +71,6 @@ TEST_F(WindowLayoutTest, PanelsKeepTheirEdgesAndTheViewItsAspect) {
     EXPECT_FALSE(followWindowSize()) << "no change, no report";
 }
 
-// Every button, wherever it sits in the tree (the navigation's sit in a strip of their own).
-void collectButtons(gui::IGUIElement* element, std::vector<gui::IGUIElement*>& buttons) {
-    for (gui::IGUIElement* child : element->getChildren()) {
-        if (child->getType() == gui::EGUIET_BUTTON && child->isVisible())
-            buttons.push_back(child);
-        collectButtons(child, buttons);
-    }
-}
-
 TEST_F(WindowLayoutTest, SmallWindowsHideTheBannerAndMoveTheDatePanelClearOfTheButtons) {
     anchorInterface();
     const struct {
@@ -100,9 +91,7 @@ TEST_F(WindowLayoutTest, SmallWindowsHideTheBannerAndMoveTheDatePanelClearOfTheB
         ASSERT_TRUE(banner && panel);
         EXPECT_EQ(c.banner, banner->isVisible()) << c.w << "x" << c.h;
         EXPECT_EQ(c.datePanel, panel->getAbsolutePosition()) << c.w << "x" << c.h;
-        std::vector<gui::IGUIElement*> buttons;
-        collectButtons(root(), buttons);
-        for (gui::IGUIElement* button : buttons)
+        for (gui::IGUIElement* button : visibleButtons())
             EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(button->getAbsolutePosition()))
                 << c.w << "x" << c.h << ": the date panel covers "
                 << core::stringc(button->getText()).c_str();
