@@ -6,13 +6,10 @@
 #include "events/EventFinder.h"
 #include "events/GalileanPhenomena.h"
 #include "map/GameMap.h"
-#include "map/GameObject.h"
-#include "map/SceneMapFiles.h"
 #include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
 #include "shell/Launch.h"
 #include "shell/Log.h"
-#include "shell/StandardErrorLog.h"
+#include "shell/WindowlessScene.h"
 #include "viewer/SceneEventSources.h"
 
 using namespace irr;
@@ -23,29 +20,13 @@ namespace {
 // the maps are logged as in a window's start.
 EventSources sceneEventSources(const CommandLine& line) {
     chooseFolders(line);
-    EngineLogToStandardError receiver;
-    SIrrlichtCreationParameters parameters;
-    parameters.DriverType = video::EDT_NULL;
-    parameters.EventReceiver = &receiver;
-    initAppContext(appContext);
-    appContext.device = createDeviceEx(parameters);
-    if (!appContext.device) {
+    if (!openWindowlessScene()) {
         logMessage("ERROR: the engine could not be started without a window; the moons' "
                    "phenomena and the comets' perihelia are left out.");
         return EventSources();
     }
-    fetchEngineInterfaces(appContext);
-    appContext.map = new GameMap();
-    if (!mountZipArchive(appContext.fileSystem, "data.dat"))
-        logMessage("ERROR: Media archive \"data.dat\" could not be opened.");
-    for (const char* file : sceneMapFiles)
-        appContext.map->loadMap(file);
     const EventSources sources = eventSourcesOfMap(*appContext.map);
-    delete appContext.map;
-    appContext.map = nullptr;
-    appContext.logger = nullptr;
-    appContext.device->drop();
-    appContext.device = nullptr;
+    closeWindowlessScene();
     return sources;
 }
 

@@ -4,10 +4,8 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "map/SceneMapFiles.h"
 #include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
-#include "shell/StandardErrorLog.h"
+#include "shell/WindowlessScene.h"
 
 using namespace irr;
 
@@ -33,22 +31,10 @@ void printRow(FILE* out, const GameObject& object) {
 } // namespace
 
 int printPositions(double jdUt, FILE* out) {
-    EngineLogToStandardError receiver;
-    SIrrlichtCreationParameters parameters;
-    parameters.DriverType = video::EDT_NULL;
-    parameters.EventReceiver = &receiver;
-    initAppContext(appContext);
-    appContext.device = createDeviceEx(parameters);
-    if (!appContext.device) {
+    if (!openWindowlessScene()) {
         fprintf(stderr, "ERROR: the engine could not be started without a window.\n");
         return 1;
     }
-    fetchEngineInterfaces(appContext);
-    appContext.map = new GameMap();
-    if (!mountZipArchive(appContext.fileSystem, "data.dat"))
-        fprintf(stderr, "ERROR: Media archive \"data.dat\" could not be opened.\n");
-    for (const char* file : sceneMapFiles)
-        appContext.map->loadMap(file);
     simulationClock().setJdUt(jdUt);
     appContext.smgr->getRootSceneNode()->OnAnimate(appContext.timer->getTime());
     fprintf(out, "name,x,y,z,meridian_x,meridian_y,meridian_z,pole_x,pole_y,pole_z\n");
@@ -58,10 +44,6 @@ int printPositions(double jdUt, FILE* out) {
             printRow(out, *object);
     }
     fflush(out);
-    delete appContext.map;
-    appContext.map = nullptr;
-    appContext.logger = nullptr;
-    appContext.device->drop();
-    appContext.device = nullptr;
+    closeWindowlessScene();
     return 0;
 }
