@@ -1,6 +1,8 @@
 // The kinds' names and the reading of a list of them.
 #include "events/Event.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kindNames[eventKindCount] = {
@@ -21,6 +23,11 @@ bool findKind(const std::string& name, EventKind& kind) {
 }
 
 } // namespace
+
+bool sameEvent(const Event& a, const Event& b) {
+    return a.kind == b.kind && a.subtype == b.subtype && a.bodies == b.bodies &&
+           std::fabs(a.jdTt - b.jdTt) < 1.0 / 1440.0;
+}
 
 const char* eventKindName(EventKind kind) {
     return kindNames[static_cast<int>(kind)];

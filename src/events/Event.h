@@ -45,6 +45,10 @@ struct Event {
     double separation = 0.0; // transits, planet conjunctions: least distance of centres, degrees
 };
 
+// The same event found twice (from both sides of a boundary of a search, or in two searches):
+// same kind, subtype and bodies, moments within a minute.
+bool sameEvent(const Event& a, const Event& b);
+
 // The name of a kind on the command line and in the CSV: "solar-eclipse", "planet-conjunction".
 const char* eventKindName(EventKind kind);
 

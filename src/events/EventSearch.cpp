@@ -37,11 +37,6 @@ bool before(const Event& a, const Event& b) {
     return a.jdTt < b.jdTt;
 }
 
-bool same(const Event& a, const Event& b) {
-    return a.kind == b.kind && a.subtype == b.subtype && a.bodies == b.bodies &&
-           std::fabs(a.jdTt - b.jdTt) < 1.0 / 1440.0;
-}
-
 } // namespace
 
 const EventFilter* eventFilters() {
@@ -87,5 +82,5 @@ double EventSearch::progress() const {
 void EventSearch::add(const std::vector<Event>& found) {
     events_.insert(events_.end(), found.begin(), found.end());
     std::stable_sort(events_.begin(), events_.end(), before);
-    events_.erase(std::unique(events_.begin(), events_.end(), same), events_.end());
+    events_.erase(std::unique(events_.begin(), events_.end(), sameEvent), events_.end());
 }

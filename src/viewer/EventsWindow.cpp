@@ -42,10 +42,6 @@ core::stringw rowText(const Event& event) {
     return eventMomentText(event) + L"   " + widenText(describeEvent(event).c_str());
 }
 
-bool sameEvent(const Event& a, const Event& b) {
-    return a.kind == b.kind && a.jdTt == b.jdTt && a.bodies == b.bodies && a.subtype == b.subtype;
-}
-
 // The row of the chosen event, or of the first event from the date shown on when none was
 // chosen yet; -1 with no events.
 int rowToChoose() {
