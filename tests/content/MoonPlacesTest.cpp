@@ -63,7 +63,9 @@ struct MoonCase {
     {"Titania", 9703, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
     {"Oberon", 9704, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
     {"Miranda", 9705, 9799, 2468000.5, 0.25, 0.6, 0.1, 7},
-    {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1, 8},
+    // Triton's pole swings about Neptune's with N7 and its harmonics: 5.3 degrees off with N7
+    // alone, 3.1 with 2N7 and 3N7.
+    {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1, 4},
     // Charon's carrier circles the Pluto system's barycentre (body 9), Pluto's carrier.
     {"Charon", 9901, 9, 2468000.5, 0.1, 0.25, 0.1, 2},
 };
@@ -83,6 +85,23 @@ std::string carrierOf(const char* moon) {
 double degreesBetween(const Vec3d& a, const Vec3d& b) {
     const double c = a.dotProduct(b) / (a.getLength() * b.getLength());
     return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / degToRad;
+}
+
+const SpinAnimator* spinOf(const scene::ISceneNode* body) {
+    for (scene::ISceneNodeAnimator* a : body->getAnimators())
+        if (auto* s = dynamic_cast<const SpinAnimator*>(a))
+            return s;
+    return nullptr;
+}
+
+// The worst angle over 1900-2047 between a body's prime meridian and the direction towards
+// (sign +1) or away from (-1) an orbit's place.
+double worstFacing(const SpinAnimator& spin, const OrbitSource& orbit, double sign) {
+    double worst = 0.0;
+    for (double jd = 2415030.5; jd < 2468000.5; jd += 1234.567)
+        worst = std::fmax(worst, degreesBetween(bodyAxes(spin.model, jd, jd).meridian,
+                                                orbit.truePosition(jd) * sign));
+    return worst;
 }
 
 double median(std::vector<double> values) {
@@ -149,23 +168,18 @@ TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
 // give or take the equation of the centre (twice the eccentricity), the latitude of the planet
 // over the moon's equator, the IAU's choice of longitude 0 and the librations its models leave
 // out (Mimas's and Triton's larger ones are in data/rotation_terms.csv: without them Mimas was
-// 52 degrees off and Triton 22).
+// 52 degrees off and Triton 22). Pluto turns with Charon too, its prime meridian towards Charon.
 TEST_F(ContentTest, SynchronousMoonsFaceTheirPlanets) {
     for (const MoonCase& moon : moonCases) {
         const OrbitSource* orbit = orbitOf(node(carrierOf(moon.name).c_str()));
-        const SpinAnimator* spin = nullptr;
-        for (scene::ISceneNodeAnimator* a : node(moon.name)->getAnimators())
-            if (auto* s = dynamic_cast<const SpinAnimator*>(a))
-                spin = s;
+        const SpinAnimator* spin = spinOf(node(moon.name));
         ASSERT_TRUE(orbit && spin) << moon.name;
-        double worst = 0.0;
-        for (double jd = 2415030.5; jd < 2468000.5; jd += 1234.567) {
-            const Vec3d toPlanet = -orbit->truePosition(jd);
-            worst =
-                std::fmax(worst, degreesBetween(bodyAxes(spin->model, jd, jd).meridian, toPlanet));
-        }
-        EXPECT_LT(worst, moon.facingDegrees) << moon.name;
+        EXPECT_LT(worstFacing(*spin, *orbit, -1.0), moon.facingDegrees) << moon.name;
     }
+    const SpinAnimator* pluto = spinOf(node("Pluto"));
+    const OrbitSource* charon = orbitOf(node(carrierOf("Charon").c_str()));
+    ASSERT_TRUE(pluto && charon);
+    EXPECT_LT(worstFacing(*pluto, *charon, 1.0), 2.0) << "Pluto";
 }
 
 // Pluto and Charon both circle their barycentre, which Pluto's ephemeris gives: Charon seen from
