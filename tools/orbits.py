@@ -18,13 +18,18 @@ import csv
 DAYS_PER_YEAR = 365.25
 
 # Moons placed by a dedicated theory (its coefficient file in data/, copied to the run-time maps/
-# folder) within the years it holds for; their mean elements take over beyond.
+# folder) within the years it holds for; their mean elements take over beyond. Saturn's moons
+# take the theory nearer JPL's ephemeris over 1900-2047 (swetest; median / worst degrees):
+# Mimas (Dourneau 0.16 / 0.54, TASS 0.32 / 0.82) and Enceladus (0.04 / 0.16, 0.06 / 0.22) keep
+# Dourneau's, the five outer ones take TASS 1.7 (Titan 0.04 / 0.15 with Dourneau's, 0.007 / 0.02).
 MOON_THEORIES = {
     **{name: "E5" for name in ("Io", "Europa", "Ganymede", "Callisto")},
-    **{name: "Dourneau" for name in ("Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
+    **{name: "Dourneau" for name in ("Mimas", "Enceladus")},
+    **{name: "TASS" for name in ("Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
     **{name: "GUST86" for name in ("Miranda", "Ariel", "Umbriel", "Titania", "Oberon")},
 }
-THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv", "GUST86": "uranus_gust86.csv"}
+THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv", "GUST86": "uranus_gust86.csv",
+                "TASS": "saturn_tass17.csv"}
 
 
 def _rows(path):

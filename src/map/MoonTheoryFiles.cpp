@@ -4,6 +4,7 @@
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
 #include "clock/SaturnTheory.h"
+#include "clock/Tass17Theory.h"
 #include "shell/AppContext.h"
 #include "shell/Log.h"
 
@@ -57,6 +58,10 @@ std::shared_ptr<const MoonTheory> saturnFromText(const std::string& text, Theory
     return SaturnTheory::read(text, error);
 }
 
+std::shared_ptr<const MoonTheory> tassFromText(const std::string& text, TheoryFileError& error) {
+    return Tass17Theory::read(text, error);
+}
+
 struct TheoryFile {
     const char* name;
     const char* fileName;
@@ -69,6 +74,7 @@ TheoryFile theoryFiles[] = {
     {"E5", "maps/galilean_e5.csv", galileanFromText, false, nullptr},
     {"Dourneau", "maps/saturn_dourneau.csv", saturnFromText, false, nullptr},
     {"GUST86", "maps/uranus_gust86.csv", uranusFromText, false, nullptr},
+    {"TASS", "maps/saturn_tass17.csv", tassFromText, false, nullptr},
 };
 
 std::shared_ptr<const MoonTheory> load(const TheoryFile& file) {

@@ -3,6 +3,7 @@
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
 #include "clock/SaturnTheory.h"
+#include "clock/Tass17Theory.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +137,28 @@ TEST(SaturnTheoryTest, FaultsAreRefusedWithTheirLine) {
         EXPECT_EQ(error.line, c.line) << c.message;
         EXPECT_EQ(error.message, c.message);
     }
+}
+
+// TASS's file: its moons near their mean distances, and a damaged line or a file cut short
+// named by its line (the series reader's other faults are the E5 file's above).
+TEST(Tass17TheoryTest, ReadsTheShippedFileAndRefusesDamage) {
+    const std::string shipped = shippedFile("saturn_tass17.csv");
+    TheoryFileError error;
+    std::unique_ptr<Tass17Theory> theory = Tass17Theory::read(shipped, error);
+    ASSERT_NE(theory, nullptr) << "line " << error.line << ": " << error.message;
+    EXPECT_EQ(theory->moonIndex("Iapetus"), 6);
+    EXPECT_EQ(theory->moonIndex("Hyperion"), -1);
+    for (int moon = 0; moon < 7; ++moon)
+        EXPECT_NEAR(theory->position(moon, 2461391.5).getLength(), 1.0, 0.06) << moon;
+
+    const size_t lastArg = shipped.find("arg,L8");
+    const int lastArgLine =
+        1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + lastArg, '\n'));
+    std::string damaged = shipped;
+    damaged.replace(lastArg, shipped.find('\n', lastArg) - lastArg, "arg,L8,0.16,28.9x");
+    EXPECT_EQ(Tass17Theory::read(damaged, error), nullptr);
+    EXPECT_EQ(error.line, lastArgLine);
+    EXPECT_EQ(error.message, "\"28.9x\" is not a number");
+    EXPECT_EQ(Tass17Theory::read(shipped.substr(0, lastArg), error), nullptr);
+    EXPECT_EQ(error.message, "the file ends without the angle L8");
 }

@@ -41,17 +41,18 @@ struct MoonCase {
     {"Europa", 9502, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
     {"Ganymede", 9503, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
     {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.1, 0.1, 3},
-    // Dourneau: the issue asks 0.2 degrees (Iapetus 0.3); Mimas's worst is 0.54 degrees, the
-    // theory's own limit: its mean longitude wanders 0.1-0.6 degrees behind JPL's over the years
-    // of its libration with Tethys, and its eccentricity vector is 0.0012 off (0.14 degrees
-    // either way each orbit, 2023); only a fuller theory (TASS) would mend it.
+    // Mimas and Enceladus: Dourneau's theory. The issue asks 0.2 degrees; Mimas's worst is 0.54
+    // degrees: its mean longitude wanders 0.1-0.6 degrees behind JPL's over the years of its
+    // libration with Tethys, and its eccentricity vector is 0.0012 off (0.14 degrees either way
+    // each orbit, 2023). TASS 1.7 does no better there (0.32 median, 0.82 worst).
     {"Mimas", 9601, 9699, 2468000.5, 0.2, 0.6, 0.5, 15},
     {"Enceladus", 9602, 9699, 2468000.5, 0.06, 0.2, 0.3, 7},
-    {"Tethys", 9603, 9699, 2468000.5, 0.06, 0.1, 0.3, 4},
-    {"Dione", 9604, 9699, 2468000.5, 0.05, 0.1, 0.3, 2},
-    {"Rhea", 9605, 9699, 2468000.5, 0.05, 0.1, 0.3, 4},
-    {"Titan", 9606, 9699, 2468000.5, 0.07, 0.2, 0.3, 7},
-    {"Iapetus", 9608, 9699, 2468000.5, 0.04, 0.2, 0.3, 12},
+    // TASS 1.7; with Dourneau's theory they were 0.03-0.04 median, 0.07-0.15 worst.
+    {"Tethys", 9603, 9699, 2468000.5, 0.035, 0.07, 0.1, 4},
+    {"Dione", 9604, 9699, 2468000.5, 0.03, 0.07, 0.1, 2},
+    {"Rhea", 9605, 9699, 2468000.5, 0.03, 0.07, 0.1, 4},
+    {"Titan", 9606, 9699, 2468000.5, 0.015, 0.04, 0.05, 7},
+    {"Iapetus", 9608, 9699, 2468000.5, 0.015, 0.04, 0.05, 12},
     // GUST86: the issue asks 0.3 degrees; the medians keep it, the worst (Miranda, Umbriel) reach
     // 0.5 degrees at the ends of 1900-2047, where GUST86 drifts from JPL's ephemeris: Miranda
     // leaves its plane as its node runs 0.07 degrees a year from JPL's (GUST86's -20.309), Ariel
