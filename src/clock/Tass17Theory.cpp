@@ -5,6 +5,7 @@
 
 #include "clock/EquinoctialSeries.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,8 @@ constexpr double leastAmplitude = 1e-5;
 // The slot of L1 in TermSeries::requiredAngle (after Y, the years, kept unreduced).
 constexpr int firstLongitude = 1;
 
+std::atomic<unsigned long> theoriesMade{0};
+
 } // namespace
 
 std::unique_ptr<Tass17Theory> Tass17Theory::read(const std::string& text, TheoryFileError& error) {
@@ -38,7 +41,8 @@ std::unique_ptr<Tass17Theory> Tass17Theory::read(const std::string& text, Theory
     return std::unique_ptr<Tass17Theory>(new Tass17Theory(std::move(series)));
 }
 
-Tass17Theory::Tass17Theory(TermSeries read) : series(std::move(read)), moonTerms(moonCount) {
+Tass17Theory::Tass17Theory(TermSeries read)
+    : series(std::move(read)), id(++theoriesMade), moonTerms(moonCount) {
     for (const SeriesTerm& term : series.terms) {
         if (term.part == librationPart)
             libration.push_back(term);
@@ -58,9 +62,9 @@ const std::vector<double>& Tass17Theory::anglesAt(double t) const {
     // One buffer a thread, kept between calls: the clock asks for the seven moons at one moment,
     // which share the long-period parts.
     thread_local std::vector<double> angles;
-    thread_local const Tass17Theory* lastTheory = nullptr;
+    thread_local unsigned long lastTheory = 0;
     thread_local double lastT = NAN;
-    if (lastTheory == this && t == lastT)
+    if (lastTheory == id && t == lastT)
         return angles;
     angles.assign(series.angles.size(), 0.0);
     for (size_t i = layout.ownAngles.size(); i < angles.size(); ++i)
@@ -77,7 +81,7 @@ const std::vector<double>& Tass17Theory::anglesAt(double t) const {
             argument += term.factor[k] * angles[term.angle[k]];
         angles[term.moon] += term.amplitude * std::sin(argument); // D slots are the moons'
     }
-    lastTheory = this;
+    lastTheory = id;
     lastT = t;
     return angles;
 }

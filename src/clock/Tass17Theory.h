@@ -29,6 +29,9 @@ class Tass17Theory : public MoonTheory {
     const std::vector<double>& anglesAt(double t) const;
 
     TermSeries series;
+    // Tells this theory's angles from another's in the buffer anglesAt keeps: a later theory may
+    // stand at a freed one's address with another file's angles.
+    const unsigned long id;
     // The terms the sums take, by moon (the long-period parts of the mean longitudes apart).
     std::vector<SeriesTerm> libration;
     std::vector<std::vector<SeriesTerm>> moonTerms;

@@ -161,4 +161,15 @@ TEST(Tass17TheoryTest, ReadsTheShippedFileAndRefusesDamage) {
     EXPECT_EQ(error.message, "\"28.9x\" is not a number");
     EXPECT_EQ(Tass17Theory::read(shipped.substr(0, lastArg), error), nullptr);
     EXPECT_EQ(error.message, "the file ends without the angle L8");
+
+    // A theory read after another is freed (often at its address) gives its own places at the
+    // same moment, not the angles the first one left behind.
+    const Vec3d titan = theory->position(5, 2461391.5);
+    theory.reset();
+    std::string shifted = shipped;
+    const size_t titanLongitude = shipped.find("arg,L6,") + 7;
+    shifted.insert(titanLongitude, "1");
+    theory = Tass17Theory::read(shifted, error);
+    ASSERT_NE(theory, nullptr) << error.message;
+    EXPECT_GT((theory->position(5, 2461391.5) - titan).getLength(), 0.1);
 }
