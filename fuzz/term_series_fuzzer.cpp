@@ -1,10 +1,12 @@
 // Fuzzes the reader of the theories written as sums of periodic terms (maps/galilean_e5.csv,
-// maps/uranus_gust86.csv and maps/saturn_tass17.csv): each input is read as all three. A refused file must name a line of the
+// maps/galilean_l12.csv, maps/uranus_gust86.csv and maps/saturn_tass17.csv): each input is read
+// as all four. A refused file must name a line of the
 // text and say why in printable words; an accepted one must give every moon a finite place, from
 // the theory or, where its numbers overflow, from the mean elements.
 #include "TheoryFileCheck.h"
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
+#include "clock/L12Theory.h"
 #include "clock/Tass17Theory.h"
 
 #include <algorithm>
@@ -40,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkTheoryRefusal(text, error);
     if (const std::unique_ptr<Gust86Theory> theory = Gust86Theory::read(text, error))
         checkPlaces(*theory, 5);
+    else
+        checkTheoryRefusal(text, error);
+    if (const std::unique_ptr<L12Theory> theory = L12Theory::read(text, error))
+        checkPlaces(*theory, 4);
     else
         checkTheoryRefusal(text, error);
     if (const std::unique_ptr<Tass17Theory> theory = Tass17Theory::read(text, error))

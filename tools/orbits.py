@@ -18,18 +18,24 @@ import csv
 DAYS_PER_YEAR = 365.25
 
 # Moons placed by a dedicated theory (its coefficient file in data/, copied to the run-time maps/
-# folder) within the years it holds for; their mean elements take over beyond. Saturn's moons
-# take the theory nearer JPL's ephemeris over 1900-2047 (swetest; median / worst degrees):
-# Mimas (Dourneau 0.16 / 0.54, TASS 0.32 / 0.82) and Enceladus (0.04 / 0.16, 0.06 / 0.22) keep
-# Dourneau's, the five outer ones take TASS 1.7 (Titan 0.04 / 0.15 with Dourneau's, 0.007 / 0.02).
+# folder) within the years it holds for; their mean elements take over beyond. Each moon takes
+# the theory nearest JPL's ephemeris over 1900-2047 (swetest; median / worst degrees) and the
+# published tables of its phenomena; the others stay in maps/ for maps that name them. Jupiter's
+# moons: L1.2 for Io (0.02 / 0.06), Europa and Ganymede (0.01 / 0.02), where Lieske's E5 drifted
+# to 0.07-0.08; Callisto keeps E5 (0.015 / 0.04; L1.2's series alone, 0.01 / 0.012, put its
+# eclipse and occultation of 2016 January 2 1.4 minutes off the published times, E5 0.2).
+# Saturn's: Mimas (Dourneau 0.16 / 0.54, TASS 0.32 / 0.82) and Enceladus (0.04 / 0.16,
+# 0.06 / 0.22) keep Dourneau's, the five outer ones take TASS 1.7 (Titan 0.04 / 0.15 with
+# Dourneau's, 0.007 / 0.02).
 MOON_THEORIES = {
-    **{name: "E5" for name in ("Io", "Europa", "Ganymede", "Callisto")},
+    **{name: "L1.2" for name in ("Io", "Europa", "Ganymede")},
+    "Callisto": "E5",
     **{name: "Dourneau" for name in ("Mimas", "Enceladus")},
     **{name: "TASS" for name in ("Tethys", "Dione", "Rhea", "Titan", "Iapetus")},
     **{name: "GUST86" for name in ("Miranda", "Ariel", "Umbriel", "Titania", "Oberon")},
 }
 THEORY_FILES = {"E5": "galilean_e5.csv", "Dourneau": "saturn_dourneau.csv", "GUST86": "uranus_gust86.csv",
-                "TASS": "saturn_tass17.csv"}
+                "TASS": "saturn_tass17.csv", "L1.2": "galilean_l12.csv"}
 
 
 def _rows(path):

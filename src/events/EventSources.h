@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// One of Jupiter's four large moons as the scene places it: its theory (E5) within the theory's
+// One of Jupiter's four large moons as the scene places it: its theory (L1.2 or E5) within its
 // years and its mean elements (kilometres, over Jupiter's centre) beyond them.
 struct GalileanMoonOrbit {
     std::string name;                         // "Io"

@@ -3,6 +3,7 @@
 
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
+#include "clock/L12Theory.h"
 #include "clock/SaturnTheory.h"
 #include "clock/Tass17Theory.h"
 #include "shell/AppContext.h"
@@ -62,6 +63,10 @@ std::shared_ptr<const MoonTheory> tassFromText(const std::string& text, TheoryFi
     return Tass17Theory::read(text, error);
 }
 
+std::shared_ptr<const MoonTheory> l12FromText(const std::string& text, TheoryFileError& error) {
+    return L12Theory::read(text, error);
+}
+
 struct TheoryFile {
     const char* name;
     const char* fileName;
@@ -75,6 +80,7 @@ TheoryFile theoryFiles[] = {
     {"Dourneau", "maps/saturn_dourneau.csv", saturnFromText, false, nullptr},
     {"GUST86", "maps/uranus_gust86.csv", uranusFromText, false, nullptr},
     {"TASS", "maps/saturn_tass17.csv", tassFromText, false, nullptr},
+    {"L1.2", "maps/galilean_l12.csv", l12FromText, false, nullptr},
 };
 
 std::shared_ptr<const MoonTheory> load(const TheoryFile& file) {

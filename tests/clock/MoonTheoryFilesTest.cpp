@@ -2,6 +2,7 @@
 // kind of fault is refused with the line it stands on.
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
+#include "clock/L12Theory.h"
 #include "clock/SaturnTheory.h"
 #include "clock/Tass17Theory.h"
 
@@ -56,6 +57,16 @@ TEST(Gust86TheoryTest, TheShippedFileReadsWhole) {
     EXPECT_EQ(theory->moonIndex("Oberon"), 4);
     EXPECT_EQ(theory->moonIndex("Puck"), -1);
     for (int moon = 0; moon < 5; ++moon)
+        EXPECT_NEAR(theory->position(moon, 2461391.5).getLength(), 1.0, 0.01) << moon;
+}
+
+TEST(L12TheoryTest, TheShippedFileReadsWhole) {
+    TheoryFileError error;
+    std::unique_ptr<L12Theory> theory = L12Theory::read(shippedFile("galilean_l12.csv"), error);
+    ASSERT_NE(theory, nullptr) << "line " << error.line << ": " << error.message;
+    EXPECT_EQ(theory->moonIndex("Callisto"), 3);
+    EXPECT_EQ(theory->moonIndex("Amalthea"), -1);
+    for (int moon = 0; moon < 4; ++moon)
         EXPECT_NEAR(theory->position(moon, 2461391.5).getLength(), 1.0, 0.01) << moon;
 }
 

@@ -35,12 +35,14 @@ struct MoonCase {
     // already hold to 0.06; Deimos's term of the node's period and its rate took it from 0.48.
     {"Phobos", 9401, 4, 2462137.5, 0.1, 0.3, 0.3, 3.5},
     {"Deimos", 9402, 4, 2462137.5, 0.2, 0.3, 0.1, 3},
-    // E5: the issue asks 0.05 degrees; its medians are a fifth of that, and the worst 0.07 to
-    // 0.09 degrees stand at the ends of 1900-2047, where E5's longitudes drift from JPL's.
-    {"Io", 9501, 9599, 2468000.5, 0.03, 0.1, 0.1, 2},
-    {"Europa", 9502, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
-    {"Ganymede", 9503, 9599, 2468000.5, 0.03, 0.1, 0.1, 4},
-    {"Callisto", 9504, 9599, 2468000.5, 0.03, 0.1, 0.1, 3},
+    // Io, Europa, Ganymede: L1.2 without its published slow corrections (data/galilean_l12.csv).
+    // The issue asks 0.05 degrees; Io drifts 0.0006 degrees a year either side of 2000, 0.057
+    // by 1900; Europa and Ganymede stay within 0.02 (Lieske's E5 reached 0.07-0.08 at the ends).
+    // Callisto: E5 (see tools/orbits.py for why).
+    {"Io", 9501, 9599, 2468000.5, 0.03, 0.06, 0.1, 2},
+    {"Europa", 9502, 9599, 2468000.5, 0.012, 0.025, 0.1, 4},
+    {"Ganymede", 9503, 9599, 2468000.5, 0.008, 0.015, 0.1, 4},
+    {"Callisto", 9504, 9599, 2468000.5, 0.02, 0.05, 0.1, 3},
     // Mimas and Enceladus: Dourneau's theory. The issue asks 0.2 degrees; Mimas's worst is 0.54
     // degrees: its mean longitude wanders 0.1-0.6 degrees behind JPL's over the years of its
     // libration with Tethys, and its eccentricity vector is 0.0012 off (0.14 degrees either way

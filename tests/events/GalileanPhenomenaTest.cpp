@@ -4,6 +4,7 @@
 
 #include "clock/Calendar.h"
 #include "clock/GalileanTheory.h"
+#include "clock/L12Theory.h"
 #include "events/EventCsv.h"
 #include "events/EventFinder.h"
 #include "events/GalileanPhenomena.h"
@@ -17,14 +18,22 @@
 
 namespace {
 
-// The four moons as the scene has them: E5 from the shipped file, and the mean elements' distance
-// and motion (data/moon_orbits.csv), which place the moons only beyond E5's years.
-std::vector<GalileanMoonOrbit> shippedMoons() {
-    std::ifstream in(ORBIVANE_TEST_DATA "/../../data/galilean_e5.csv");
+// The four moons as the scene has them: L1.2 (Callisto E5) from the shipped files, and the mean
+// elements' distance and motion (data/moon_orbits.csv), which place the moons only beyond the
+// theories' years.
+std::string shippedFile(const char* name) {
+    std::ifstream in(std::string(ORBIVANE_TEST_DATA "/../../data/") + name);
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<GalileanMoonOrbit> shippedMoons() {
     TheoryFileError error;
-    std::shared_ptr<const MoonTheory> e5 = GalileanTheory::read(text.str(), error);
+    std::shared_ptr<const MoonTheory> l12 = L12Theory::read(shippedFile("galilean_l12.csv"), error);
+    EXPECT_TRUE(l12) << error.message;
+    std::shared_ptr<const MoonTheory> e5 =
+        GalileanTheory::read(shippedFile("galilean_e5.csv"), error);
     EXPECT_TRUE(e5) << error.message;
     const struct {
         const char* name;
@@ -35,7 +44,7 @@ std::vector<GalileanMoonOrbit> shippedMoons() {
                  {"Callisto", 1882700, 21.5710728}};
     std::vector<GalileanMoonOrbit> orbits;
     for (int i = 0; i < 4; ++i) {
-        GalileanMoonOrbit orbit{moons[i].name, e5, i, KeplerElements()};
+        GalileanMoonOrbit orbit{moons[i].name, i == 3 ? e5 : l12, i, KeplerElements()};
         orbit.mean.a = moons[i].a;
         orbit.mean.n = moons[i].n;
         orbits.push_back(orbit);
@@ -76,17 +85,17 @@ TEST(GalileanPhenomena, MatchTheSkyAndTelescopeTableOfJanuary2016) {
             if (minutes < bestMinutes)
                 best = static_cast<int>(i), bestMinutes = minutes;
         }
-        // A minute from the table's figure, which is rounded to the minute, and a little more
-        // for Ganymede's transit end of January 5 (1.05 minutes early, as its other phenomena
-        // that day are half a minute early: E5's Ganymede against the table's ephemeris).
-        EXPECT_LE(bestMinutes, 1.1)
+        // A minute from the table's figure, which is rounded to the minute. (With E5 for all four
+        // moons Ganymede's transit end of January 5 was 1.05 minutes early; with L1.2 for
+        // Callisto its eclipse and occultation starts of January 2 were 1.4 and 1.5 late.)
+        EXPECT_LE(bestMinutes, 1.0)
             << row[0] << " " << row[1] << " " << row[2] << "." << row[3] << "." << row[4];
         totalMinutes += bestMinutes;
         if (best >= 0)
             matched[best] = true;
     }
     // No bias: a fault of a few hundred kilometres in the geometry would show here first.
-    EXPECT_LT(totalMinutes / static_cast<double>(table.size()), 0.5);
+    EXPECT_LT(totalMinutes / static_cast<double>(table.size()), 0.35);
     for (size_t i = 0; i < found.size(); ++i)
         EXPECT_TRUE(matched[i]) << "not in the table: " << eventCsvLine(found[i]);
 }

@@ -82,8 +82,8 @@ TEST(EventsReport, MoonPhenomenaAndPeriheliaFromTheMaps) {
                     "moon-transit,moon-shadow-transit,perihelion", "--data", data.c_str()});
     EXPECT_EQ(0, run.code) << run.err;
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
-              "moon-shadow-transit,start,2016-01-02T13:00:27Z,2016-01-02T13:01:36Z,Io,,\n"
-              "moon-transit,start,2016-01-02T14:09:53Z,2016-01-02T14:11:03Z,Io,,\n",
+              "moon-shadow-transit,start,2016-01-02T13:00:18Z,2016-01-02T13:01:27Z,Io,,\n"
+              "moon-transit,start,2016-01-02T14:09:44Z,2016-01-02T14:10:54Z,Io,,\n",
               run.out)
         << run.err;
     const ProgramOutput halley = runProgram(
