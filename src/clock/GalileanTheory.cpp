@@ -65,21 +65,23 @@ Vec3d GalileanTheory::position(int moon, double jdTt) const {
     if (moon < 0 || moon > 3)
         return Vec3d(0, 0, 0);
     if (jdTt != evaluatedJd)
-        evaluate(jdTt);
+        evaluateAngles(jdTt);
+    if (!placed[moon]) {
+        places[moon] = moonPlace(moon, angles, jdTt);
+        placed[moon] = true;
+    }
     return places[moon];
 }
 
-void GalileanTheory::evaluate(double jdTt) const {
+void GalileanTheory::evaluateAngles(double jdTt) const {
     const double t = jdTt - epochJd;
-    // One buffer a thread, kept between calls, so that the clock's step allocates nothing.
-    thread_local std::vector<double> angles;
     angles.resize(series.angles.size());
     for (size_t i = 0; i < angles.size(); ++i)
         angles[i] = std::fmod(series.angles[i].value + series.angles[i].rate * t, 360.0);
     for (const SeriesWave& w : series.waves)
         angles[w.angle] += w.amplitude * std::sin((w.phase + w.rate * t) * degToRad);
-    for (int moon = 0; moon < 4; ++moon)
-        places[moon] = moonPlace(moon, angles, jdTt);
+    for (bool& p : placed)
+        p = false;
     evaluatedJd = jdTt;
 }
 

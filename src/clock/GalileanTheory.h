@@ -23,11 +23,14 @@ class GalileanTheory : public MoonTheory {
   private:
     explicit GalileanTheory(TermSeries series) : series(std::move(series)) {}
 
-    // The four places at a moment, kept: the moons' animators ask for one each, the same moment.
-    void evaluate(double jdTt) const;
+    // The angles at a moment and each moon's place once asked for, kept: the moons' animators
+    // ask for one each at the same moment, and a scene may place only some moons by this theory.
+    void evaluateAngles(double jdTt) const;
     Vec3d moonPlace(int moon, std::vector<double>& angles, double jdTt) const;
 
     TermSeries series;
     mutable double evaluatedJd = -1e300;
+    mutable std::vector<double> angles;
     mutable Vec3d places[4];
+    mutable bool placed[4] = {};
 };

@@ -20,9 +20,9 @@ const SeriesLayout layout = {{"Io", "Europa", "Ganymede", "Callisto"},
 constexpr int moonCount = 4;
 // The slot of L1 in TermSeries::requiredAngle (after T, the days, kept unreduced).
 constexpr int firstLongitude = 1;
-// Terms smaller than this (radians, or parts of the mean distance; 0.4 km at Io) are left out of
-// the sums: 150 of the 490, for a change of 0.0004 degrees at most in the places of 1900-2047.
-constexpr double leastAmplitude = 1e-6;
+// Terms smaller than this (radians, or parts of the mean distance; 1.3 km at Io) are left out of
+// the sums: 234 of the 490, for a change of 0.0004 degrees at most in the places of 1900-2047.
+constexpr double leastAmplitude = 3e-6;
 
 // The constant part of a moon's semi-major axis: its terms that do not vary.
 double constantDistance(const std::vector<SeriesTerm>& terms, int moon) {
