@@ -21,12 +21,7 @@ prepare_work_folder "$root" "$build"
 start_test_display
 write_on_off_settings
 
-check() {
-    local kind="$1" name="$2" result
-    result=$(/usr/bin/python3 "$root/tests/window/atmosphere_images.py" "$kind" \
-        "$work/$name-on.png" "$work/$name-off.png") || fail "$name: $result"
-    echo "$name ($kind): $result"
-}
+check() { compare_on_off atmosphere_images.py "$@"; }
 
 # New Moon: the Earth full as seen from the Moon.
 picture earth 2025-01-29T12:00Z Moon Earth

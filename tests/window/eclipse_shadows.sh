@@ -21,12 +21,7 @@ prepare_work_folder "$root" "$build"
 start_test_display
 write_on_off_settings
 
-check() {
-    local kind="$1" name="$2" result
-    result=$(/usr/bin/python3 "$root/tests/window/shadow_images.py" "$kind" \
-        "$work/$name-on.png" "$work/$name-off.png") || fail "$name: $result"
-    echo "$name ($kind): $result"
-}
+check() { compare_on_off shadow_images.py "$@"; }
 
 picture solar 2024-04-08T18:17Z Moon Earth
 check solar solar

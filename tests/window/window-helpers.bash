@@ -174,4 +174,14 @@ picture() {
     done
 }
 
+# compare_on_off COMPARER KIND NAME: NAME-on.png against NAME-off.png by a comparer script of this
+# folder (COMPARER KIND ON OFF prints its measures, and fails with its reason); the test fails with
+# the comparer's words.
+compare_on_off() {
+    local comparer="$1" kind="$2" name="$3" result
+    result=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$comparer" "$kind" \
+        "$work/$name-on.png" "$work/$name-off.png") || fail "$name: $result"
+    echo "$name ($kind): $result"
+}
+
 images() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window_images.py" "$@"; }
