@@ -55,10 +55,7 @@ std::unique_ptr<GalileanTheory> GalileanTheory::read(const std::string& text,
 }
 
 int GalileanTheory::moonIndex(const char* name) const {
-    for (int i = 0; i < 4; ++i)
-        if (name && layout.moons[i] == name)
-            return i;
-    return -1;
+    return layout.moonIndex(name);
 }
 
 Vec3d GalileanTheory::position(int moon, double jdTt) const {

@@ -31,10 +31,7 @@ std::unique_ptr<Gust86Theory> Gust86Theory::read(const std::string& text, Theory
 }
 
 int Gust86Theory::moonIndex(const char* name) const {
-    for (int i = 0; i < 5; ++i)
-        if (name && layout.moons[i] == name)
-            return i;
-    return -1;
+    return layout.moonIndex(name);
 }
 
 Vec3d Gust86Theory::position(int moon, double jdTt) const {

@@ -54,10 +54,7 @@ L12Theory::L12Theory(TermSeries read)
 }
 
 int L12Theory::moonIndex(const char* name) const {
-    for (int i = 0; i < moonCount; ++i)
-        if (name && layout.moons[i] == name)
-            return i;
-    return -1;
+    return layout.moonIndex(name);
 }
 
 Vec3d L12Theory::position(int moon, double jdTt) const {

@@ -52,10 +52,7 @@ Tass17Theory::Tass17Theory(TermSeries read)
 }
 
 int Tass17Theory::moonIndex(const char* name) const {
-    for (int i = 0; i < moonCount; ++i)
-        if (name && layout.moons[i] == name)
-            return i;
-    return -1;
+    return layout.moonIndex(name);
 }
 
 const std::vector<double>& Tass17Theory::anglesAt(double t) const {

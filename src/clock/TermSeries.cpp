@@ -180,6 +180,10 @@ bool LineReader::complete(int lastLine) {
 
 } // namespace
 
+int SeriesLayout::moonIndex(const char* name) const {
+    return name ? findName(moons, name) : -1;
+}
+
 double SeriesPolynomial::at(double jdTt) const {
     const double t = (jdTt - epochJd) / 36525.0;
     double sum = 0.0;

@@ -45,6 +45,9 @@ struct SeriesLayout {
     std::vector<std::string> polynomials; // each must be given once; the series keeps this order
     std::vector<std::string> angles;      // each must be given; the series keeps their slots
     std::vector<std::string> ownAngles;   // slots a theory fills per moon while it sums (E5: L, S)
+
+    // The index of a moon among `moons` by its name; -1 for any other, or for none.
+    int moonIndex(const char* name) const;
 };
 
 struct TermSeries {
