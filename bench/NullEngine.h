@@ -1,8 +1,8 @@
 // The global application record filled as start-up fills it, with a NULL device, for benchmarks.
 #pragma once
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
-#include "shell/AppContext.h"
 
 class NullEngine {
   public:

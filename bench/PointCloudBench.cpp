@@ -1,8 +1,8 @@
 // Points per second of the point cloud generator on the engine's NULL driver.
 #include "NullEngine.h"
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "objects/GamePointcloudObject.h"
-#include "shell/AppContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,10 @@
 // the reading of the packed file alone, and for comparison the three random star shells of 8400
 // points that the sky map held before.
 #include "NullEngine.h"
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "objects/StarCatalogue.h"
-#include "shell/AppContext.h"
+#include "scene/MapLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ void loadSkyStars(benchmark::State& state) {
         delete appContext.map;
         appContext.map = new GameMap();
         state.ResumeTiming();
-        appContext.map->loadMap(path.c_str());
+        loadMap(*appContext.map, path.c_str());
     }
     std::remove(path.c_str());
     state.counters["objects"] = appContext.map->getObjectCount();

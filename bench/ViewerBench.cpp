@@ -3,6 +3,7 @@
 // the simulated clock with every animator, drawing the scene with and without orbit lines, the
 // body labels' work of one frame, and the handler for a key event.
 #include "NullEngine.h"
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/MapDescriptions.h"
@@ -12,7 +13,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
-#include "shell/AppContext.h"
+#include "scene/MapLoader.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerEvents.h"
@@ -43,7 +44,7 @@ void loadAllMaps(benchmark::State& state) {
         appContext.map = new GameMap();
         state.ResumeTiming();
         for (const char* file : sceneMapFiles)
-            appContext.map->loadMap(file);
+            loadMap(*appContext.map, file);
     }
     state.counters["objects"] = appContext.map->getObjectCount();
 }

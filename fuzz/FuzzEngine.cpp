@@ -2,10 +2,11 @@
 #include "FuzzEngine.h"
 #include "FuzzInputArchive.h"
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "objects/GamePointcloudObject.h"
-#include "shell/AppContext.h"
+#include "scene/MapLoader.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -98,7 +99,7 @@ void checkRegistry() {
 } // namespace
 
 void readFuzzMap(const uint8_t* data, size_t size, const char* name) {
-    appContext.map->loadMap(serveFuzzInput(data, size, name));
+    loadMap(*appContext.map, serveFuzzInput(data, size, name));
     checkRegistry();
 }
 

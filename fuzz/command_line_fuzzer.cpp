@@ -1,5 +1,5 @@
 // Fuzzes the command-line parser: the input is split at zero bytes into arguments.
-#include "shell/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <cmath>
 #include <string>
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !(std::isfinite(line.eventsFromUt) && line.eventsFromUt <= line.eventsToUt &&
           line.eventsFromUt > 620000.0 && line.eventsToUt < 2820000.0))
         __builtin_trap();
-    if (!refused && ((line.hasEventKinds && !line.listEvents) || (line.eventKinds & ~allEventKinds)))
+    if (!refused &&
+        ((line.hasEventKinds && !line.listEvents) || (line.eventKinds & ~allEventKinds)))
         __builtin_trap();
     return 0;
 }

@@ -1,8 +1,8 @@
 // Fuzzes the settings file reader with arbitrary bytes.
 #include "FuzzEngine.h"
 
-#include "shell/AppContext.h"
-#include "shell/ConfigFile.h"
+#include "base/AppContext.h"
+#include "base/ConfigFile.h"
 
 #include <cstdio>
 

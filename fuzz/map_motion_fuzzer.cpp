@@ -4,12 +4,12 @@
 // ends of the clock's range, where the elements have drifted furthest.
 #include "FuzzEngine.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/SpinAnimator.h"
-#include "shell/AppContext.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/SpinAnimator.h"
 
 #include <string>
 

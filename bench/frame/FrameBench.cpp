@@ -12,16 +12,16 @@
 //   earth: riding with the Earth, looking at the Moon, drawn as fast as possible.
 //   LAUNCH_NS: CLOCK_REALTIME in nanoseconds taken by the caller just before starting the process.
 //   ORBIVANE_BENCH_LAYOUT=true: every view in the true layout instead of the overview.
+#include "app/Application.h"
+#include "app/MainLoop.h"
+#include "base/AppContext.h"
+#include "base/FramePacing.h"
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
-#include "shell/AppContext.h"
-#include "shell/Application.h"
-#include "shell/FramePacing.h"
-#include "shell/MainLoop.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerCommands.h"
 #include "viewer/ViewerState.h"

@@ -1,7 +1,9 @@
 // The lit bodies and their per-frame values.
-#include "clock/Frames.h"
 #include "light/BodyLighting.h"
+#include "clock/Frames.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "light/BodyRadii.h"
 #include "light/BodyShader.h"
 #include "light/CloudLayers.h"
@@ -10,9 +12,7 @@
 #include "light/SunShader.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "objects/OrbitAnimator.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
+#include "motion/OrbitAnimator.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // direction, and dims the direct light by the share of the Sun's disc each caster hides.
 #include "light/BodyShader.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 using namespace irr;
 

@@ -3,10 +3,10 @@
 // an opaque layer would hide the surface.
 #include "light/CloudLayers.h"
 
+#include "base/AppContext.h"
 #include "light/BodyShader.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

@@ -1,11 +1,11 @@
 // The rings found, switched and given their values.
 #include "light/RingLighting.h"
 
+#include "base/AppContext.h"
 #include "light/BodyRadii.h"
 #include "light/RingShader.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "shell/AppContext.h"
 
 #include <vector>
 

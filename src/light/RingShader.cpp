@@ -3,7 +3,7 @@
 // centre lies truly at (s / R)^2 planet radii.
 #include "light/RingShader.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 using namespace irr;
 

@@ -4,9 +4,9 @@
 // linear law with u = 0.6 at mid-disc.
 #include "light/SunShader.h"
 
+#include "base/Log.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
-#include "shell/Log.h"
 
 #include <vector>
 

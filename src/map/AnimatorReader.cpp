@@ -1,10 +1,10 @@
 // The readers of the "rotationanimator" and "flycircleanimator" elements, members of GameObject;
 // both animators follow the simulated clock.
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "map/XmlBlock.h"
-#include "objects/CircleAnimator.h"
-#include "objects/TurnAnimator.h"
-#include "shell/AppContext.h"
+#include "motion/CircleAnimator.h"
+#include "motion/TurnAnimator.h"
 
 using namespace irr;
 

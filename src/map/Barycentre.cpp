@@ -1,11 +1,11 @@
 // Setting up a moon and its planet about their barycentre.
 #include "map/Barycentre.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "objects/Counterweight.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
+#include "motion/Counterweight.h"
 
 using namespace irr;
 

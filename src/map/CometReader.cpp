@@ -1,12 +1,12 @@
 // The reader of the "comet" element, a member of GameObject: the coma and tail drawn around a
 // comet's nucleus. A wrong value or a texture that cannot be loaded is reported and the comet
 // keeps its bare nucleus.
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/GameObject.h"
 #include "map/NumberAttributes.h"
 #include "map/XmlBlock.h"
-#include "objects/CometGlow.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
+#include "motion/CometGlow.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // light types.
 #include "map/EngineNames.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 #include "map/XmlBlock.h"
 

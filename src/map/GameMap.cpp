@@ -2,8 +2,8 @@
 // Loading of map files is in MapLoader.cpp.
 #include "map/GameMap.h"
 
+#include "base/Log.h"
 #include "map/GameObject.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// The registry of every map object, in registration order, and the loader of one map file.
+// The registry of every map object, in registration order; scene/MapLoader fills it from map files.
 #pragma once
 
 #include "map/SceneLimits.h"
@@ -18,8 +18,6 @@ class GameMap {
     explicit GameMap(const SceneLimits& limits = SceneLimits());
     virtual ~GameMap();
 
-    // Creates, registers and fills every object of one map file (logged at start and end).
-    void loadMap(const irr::core::stringc& fileName);
     void addObject(GameObject* object);
     // The first object with exactly this name, or null after an "ERROR: " line.
     GameObject* findObject(const irr::core::stringc& name);
@@ -32,11 +30,6 @@ class GameMap {
     const SceneLimits limits;
 
   private:
-    // Finds and loads the kind elements of an open map file, reporting what went wrong.
-    void scanMap(irr::io::IXMLReader* xml, const irr::core::stringc& fileName);
-    // Creates, registers and reads the object of one kind element; other names are skipped.
-    void loadKindElement(irr::io::IXMLReader* xml, const irr::core::stringc& kindName);
-
     std::vector<GameObject*> objects;
     irr::s64 cloudPointsTaken = 0;
 };

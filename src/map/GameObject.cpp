@@ -2,11 +2,11 @@
 // (name, parent, position, rotation, scale, true radius).
 #include "map/GameObject.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/GameMap.h"
 #include "map/NumberAttributes.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 

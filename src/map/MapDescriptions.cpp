@@ -1,10 +1,10 @@
 // The description table: loading from the description file and look-up by key.
 #include "map/MapDescriptions.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/SafeXml.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 

@@ -1,9 +1,9 @@
 // The reader of the "material" element and its name converters, members of GameObject.
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/EngineNames.h"
 #include "map/GameObject.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 

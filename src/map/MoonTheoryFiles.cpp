@@ -1,13 +1,13 @@
 // Reading the theories' files through the engine's file system.
 #include "map/MoonTheoryFiles.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
 #include "clock/L12Theory.h"
 #include "clock/SaturnTheory.h"
 #include "clock/Tass17Theory.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 #include <irrlicht.h>
 

@@ -2,9 +2,9 @@
 // objects.
 #include "map/ObjectLookup.h"
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "map/MapDescriptions.h"
-#include "shell/AppContext.h"
 
 #include <cstring>
 #include <map>

@@ -3,14 +3,14 @@
 // with its planet, map/Barycentre.h), and its turn from a rotation model, both following the clock.
 // A wrong or missing value is reported and the element dropped, so the body stays where it is; a
 // theory that cannot be used leaves the mean elements in charge.
+#include "base/Log.h"
 #include "map/Barycentre.h"
 #include "map/GameObject.h"
 #include "map/MoonTheoryFiles.h"
 #include "map/NumberAttributes.h"
 #include "map/XmlBlock.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/SpinAnimator.h"
-#include "shell/Log.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/SpinAnimator.h"
 
 #include <string>
 

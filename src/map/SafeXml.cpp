@@ -1,7 +1,7 @@
 // The replay of the engine XML reader's scan, with bounds checks, and the guarded reader.
 #include "map/SafeXml.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 #include <algorithm>
 #include <cstring>

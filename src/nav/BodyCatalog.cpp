@@ -5,9 +5,9 @@
 #include "map/GameObject.h"
 #include "map/MapDescriptions.h"
 #include "map/ObjectLookup.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/WorldLayout.h"
 #include "nav/CameraRig.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/WorldLayout.h"
 
 #include <algorithm>
 #include <cmath>

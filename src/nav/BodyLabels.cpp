@@ -1,13 +1,13 @@
 // Choosing, placing, fading and drawing the body labels.
 #include "nav/BodyLabels.h"
 
+#include "base/AppContext.h"
 #include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/LabelStyle.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 

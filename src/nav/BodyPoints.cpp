@@ -2,14 +2,14 @@
 #include "nav/BodyPoints.h"
 #include "clock/Frames.h"
 
+#include "base/AppContext.h"
 #include "events/SkyFacts.h"
 #include "map/GameObject.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/ScreenPick.h"
 #include "nav/ScreenView.h"
 #include "objects/StarLook.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>

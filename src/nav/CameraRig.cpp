@@ -1,12 +1,12 @@
 // The rig's cameras, mouse look, galaxy view, camera speed and the movement keys.
 #include "nav/CameraRig.h"
 
+#include "base/AppContext.h"
 #include "nav/CameraAnimator.h"
 #include "nav/GalaxyBackdrop.h"
 #include "nav/NavCamera.h"
 #include "nav/NavMath.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>

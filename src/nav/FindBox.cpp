@@ -1,6 +1,7 @@
 // The Find field, its list of matches and its status line.
 #include "nav/FindBox.h"
 
+#include "base/AppContext.h"
 #include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/FindRanking.h"
@@ -8,7 +9,6 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/SkinColourScope.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 

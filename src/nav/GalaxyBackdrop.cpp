@@ -1,8 +1,8 @@
 // Hiding and showing the inside view's sky for the galaxy view.
 #include "nav/GalaxyBackdrop.h"
 
+#include "base/AppContext.h"
 #include "objects/StarSky.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

@@ -1,9 +1,9 @@
 // Body classes from the scene graph and the two label styles.
 #include "nav/LabelStyle.h"
 
+#include "base/AppContext.h"
 #include "map/GameObject.h"
-#include "objects/OrbitAnimator.h"
-#include "shell/AppContext.h"
+#include "motion/OrbitAnimator.h"
 
 using namespace irr;
 

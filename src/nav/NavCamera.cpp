@@ -1,8 +1,11 @@
 // Camera placement for flights, following, riding and free flight.
 #include "nav/NavCamera.h"
 
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
+#include "motion/CometGlow.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
 #include "nav/CameraRig.h"
@@ -11,9 +14,6 @@
 #include "nav/ScreenView.h"
 #include "nav/WorldDrawing.h"
 #include "nav/WorldFrame.h"
-#include "objects/CometGlow.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Selection marker, hover outline and hint.
 #include "nav/NavMarks.h"
 
+#include "base/AppContext.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/ScreenClip.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>

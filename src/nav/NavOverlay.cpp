@@ -1,6 +1,8 @@
 // The overlay element and what it draws each frame.
 #include "nav/NavOverlay.h"
 
+#include "base/AppContext.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/BodyLabels.h"
 #include "nav/BodyPoints.h"
@@ -9,8 +11,6 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/TinyBodies.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 

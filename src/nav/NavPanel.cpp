@@ -1,8 +1,8 @@
 // The galaxy view's hint and where the interface lies.
 #include "nav/NavPanel.h"
 
+#include "base/AppContext.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

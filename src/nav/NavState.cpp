@@ -1,7 +1,7 @@
 // Storage of the navigation state and its real-time clock.
 #include "nav/NavState.h"
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 
 using namespace irr;
 

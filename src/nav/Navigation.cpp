@@ -1,6 +1,7 @@
 // Start-up and per-frame work of the navigation.
 #include "nav/Navigation.h"
 
+#include "base/AppContext.h"
 #include "nav/BodyCatalog.h"
 #include "nav/BodyLabels.h"
 #include "nav/CameraRig.h"
@@ -12,7 +13,6 @@
 #include "nav/ScreenView.h"
 #include "nav/TinyBodies.h"
 #include "nav/WorldFrame.h"
-#include "shell/AppContext.h"
 
 #include <cmath>
 

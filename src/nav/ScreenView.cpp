@@ -1,8 +1,8 @@
 // Projection of scene points to window pixels.
 #include "nav/ScreenView.h"
 
+#include "base/AppContext.h"
 #include "nav/BodyCatalog.h"
-#include "shell/AppContext.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The slab passes of the true layout.
 #include "nav/WorldDrawing.h"
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "motion/WorldLayout.h"
 #include "nav/CameraRig.h"
 #include "nav/DepthSlabs.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 
 #include <vector>
 

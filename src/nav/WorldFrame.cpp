@@ -2,17 +2,17 @@
 #include "nav/WorldFrame.h"
 #include "clock/Frames.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "objects/GameLightObject.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 
 #include <algorithm>
 #include <cmath>

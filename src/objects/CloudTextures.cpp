@@ -1,11 +1,11 @@
 // Texture choice for point cloud billboards and volumes.
 #include "objects/CloudTextures.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "objects/CloudDraws.h"
 #include "objects/RandomDraw.h"
 #include "objects/TexturePattern.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 

@@ -2,9 +2,9 @@
 // element.
 #include "objects/GameAnimatedMeshObject.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 using namespace irr;
 

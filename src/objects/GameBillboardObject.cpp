@@ -1,9 +1,9 @@
 // The billboard object: creation of its node and the reader of the "billboard" element.
 #include "objects/GameBillboardObject.h"
 
+#include "base/AppContext.h"
 #include "map/XmlBlock.h"
 #include "objects/BillboardSize.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

@@ -1,9 +1,9 @@
 // The light object: creation of its node and the reader of the "light" element.
 #include "objects/GameLightObject.h"
 
+#include "base/AppContext.h"
 #include "map/EngineNames.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

@@ -2,8 +2,8 @@
 // element, which collects the generation parameters.
 #include "objects/GamePointcloudObject.h"
 
+#include "base/AppContext.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

@@ -1,8 +1,8 @@
 // The sky box object: the reader of the "skybox" element and the creation of the sky box node.
 #include "objects/GameSkyboxObject.h"
 
+#include "base/AppContext.h"
 #include "map/XmlBlock.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

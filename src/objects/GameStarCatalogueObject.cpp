@@ -1,10 +1,10 @@
 // The star catalogue object: reading the packed file and making the star sky of it.
 #include "objects/GameStarCatalogueObject.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/XmlBlock.h"
 #include "objects/StarSky.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,12 +1,12 @@
 // Point cloud generation: the random points, in their fixed order of draws, and the mesh that
 // holds them (a member of GamePointcloudObject).
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "map/GameMap.h"
 #include "objects/CloudDraws.h"
 #include "objects/CloudTextures.h"
 #include "objects/GamePointcloudObject.h"
 #include "objects/RandomDraw.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 #include <cmath>

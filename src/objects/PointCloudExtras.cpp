@@ -1,10 +1,10 @@
 // The billboards and volumes that a point cloud places at some of its points (members of
 // GamePointcloudObject). Their random draws follow the point's own, in a fixed order.
+#include "base/AppContext.h"
 #include "objects/BillboardSize.h"
 #include "objects/CloudTextures.h"
 #include "objects/GamePointcloudObject.h"
 #include "objects/RandomDraw.h"
-#include "shell/AppContext.h"
 
 using namespace irr;
 

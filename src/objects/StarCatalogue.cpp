@@ -1,8 +1,8 @@
 // Reading the packed star catalogue, record by record, with a line for each fault.
 #include "objects/StarCatalogue.h"
 
+#include "base/Log.h"
 #include "clock/Frames.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The star sky node: vertices made once from the catalogue, drawn each frame round the camera.
 #include "objects/StarSky.h"
 
+#include "base/Log.h"
 #include "objects/StarLook.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 #include <cmath>

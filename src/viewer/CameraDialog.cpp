@@ -2,10 +2,10 @@
 // description item, the numbering of the camera rig's ride-along choices.
 #include "viewer/CameraDialog.h"
 
+#include "base/AppContext.h"
 #include "map/MapDescriptions.h"
 #include "map/ObjectLookup.h"
 #include "nav/CameraRig.h"
-#include "shell/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 

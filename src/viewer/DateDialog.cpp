@@ -1,11 +1,11 @@
 // The date window: an explanation of the forms, the text field, the message line, OK and Cancel.
 #include "viewer/DateDialog.h"
 
+#include "base/AppContext.h"
+#include "base/Log.h"
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
 #include "map/ObjectLookup.h"
-#include "shell/AppContext.h"
-#include "shell/Log.h"
 #include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 

@@ -2,9 +2,9 @@
 // child of the GUI root; the root's last children lie on top.
 #include "viewer/EscapeOrder.h"
 
+#include "base/AppContext.h"
 #include "nav/FindBox.h"
 #include "nav/NavPanel.h"
-#include "shell/AppContext.h"
 #include "viewer/Dialogs.h"
 #include "viewer/ElementIds.h"
 #include "viewer/InfoWindows.h"

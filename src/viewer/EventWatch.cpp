@@ -1,6 +1,7 @@
 // The watching plan of an event carried out on the clock, the camera and the caption.
 #include "viewer/EventWatch.h"
 
+#include "base/Log.h"
 #include "clock/ClockControls.h"
 #include "events/EventFinder.h"
 #include "events/EventViewing.h"
@@ -9,7 +10,6 @@
 #include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
-#include "shell/Log.h"
 #include "viewer/DateReadout.h"
 #include "viewer/StartupChoices.h"
 

@@ -1,12 +1,12 @@
 // The Events window: its controls, the search behind it and the choice of an event.
 #include "viewer/EventsWindow.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "events/EventFinder.h"
 #include "events/EventSearch.h"
 #include "events/EventViewing.h"
 #include "map/ObjectLookup.h"
-#include "shell/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/EventWatch.h"
 #include "viewer/SceneEventSources.h"

@@ -2,17 +2,17 @@
 // banner, clear of the time column.
 #include "viewer/FactsPanel.h"
 
+#include "base/AppContext.h"
 #include "clock/Frames.h"
 #include "clock/SimClock.h"
 #include "events/SkyFacts.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/TruePlaces.h"
 

@@ -2,7 +2,7 @@
 // OpenGL (Mesa) returns black; reading the back buffer before the swap gives the drawn frame.
 #include "viewer/FrameCapture.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 
 #include <GL/gl.h>
 

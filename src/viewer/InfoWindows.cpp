@@ -1,11 +1,11 @@
 // The read-only information windows.
 #include "viewer/InfoWindows.h"
 
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "map/MapDescriptions.h"
 #include "map/ObjectLookup.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
 #include "viewer/CommandHelp.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"

@@ -1,8 +1,8 @@
 // Message boxes sized to their text.
 #include "viewer/MessageBox.h"
 
-#include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
+#include "base/AppContext.h"
+#include "base/EngineAdaptation.h"
 #include "viewer/ViewerState.h"
 
 #include <algorithm>

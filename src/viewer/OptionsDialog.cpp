@@ -1,11 +1,11 @@
 // The Options window, its controls and its events.
 #include "viewer/OptionsDialog.h"
 
+#include "base/AppContext.h"
+#include "base/SettingsFile.h"
+#include "base/UserFolders.h"
+#include "base/VideoModes.h"
 #include "light/BodyLighting.h"
-#include "shell/AppContext.h"
-#include "shell/SettingsFile.h"
-#include "shell/UserFolders.h"
-#include "shell/VideoModes.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clock/OrbitShape.h"
-#include "objects/OrbitAnimator.h"
+#include "motion/OrbitAnimator.h"
 
 #include <irrlicht.h>
 

@@ -2,7 +2,7 @@
 // constellations and the time speed, read from and written to the settings.
 #pragma once
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 
 // What the viewer shows now, with the speed the clock runs at or would resume at.
 RememberedView viewToRemember();

@@ -3,8 +3,8 @@
 
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "objects/CometGlow.h"
-#include "objects/OrbitAnimator.h"
+#include "motion/CometGlow.h"
+#include "motion/OrbitAnimator.h"
 
 using namespace irr;
 

@@ -1,10 +1,10 @@
 // Screen motion of the scene between drawn frames.
 #include "viewer/SceneMotion.h"
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
 #include "viewer/EventsWindow.h"
 #include "viewer/ViewerState.h"
 

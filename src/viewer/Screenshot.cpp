@@ -2,8 +2,8 @@
 // the scene and the panels, and the report box opens only afterwards, never in the picture.
 #include "viewer/Screenshot.h"
 
-#include "shell/Log.h"
-#include "shell/UserFolders.h"
+#include "base/Log.h"
+#include "base/UserFolders.h"
 #include "viewer/FrameCapture.h"
 #include "viewer/MessageBox.h"
 #include "viewer/ScreenshotFile.h"

@@ -1,7 +1,7 @@
 // Screenshots: JPEG files in the user's pictures folder, named by the simulated date and time.
 #pragma once
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 
 #include <irrlicht.h>
 

@@ -1,9 +1,9 @@
 // Gathering and formatting the System Information figures.
 #include "viewer/SystemInfoText.h"
 
+#include "base/AppContext.h"
+#include "base/EngineAdaptation.h"
 #include "map/ObjectLookup.h"
-#include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
 
 #include <cwchar>
 

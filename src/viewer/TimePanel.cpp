@@ -3,8 +3,8 @@
 #include "viewer/TimePanel.h"
 #include "nav/CameraRig.h"
 
+#include "base/AppContext.h"
 #include "clock/ClockControls.h"
-#include "shell/AppContext.h"
 #include "viewer/CellFont.h"
 #include "viewer/Commands.h"
 #include "viewer/DateReadout.h"

@@ -2,8 +2,7 @@
 #include "viewer/TruePlaces.h"
 #include "clock/Frames.h"
 
-#include "objects/OrbitAnimator.h"
-
+#include "motion/OrbitAnimator.h"
 
 Vec3d trueHeliocentricAu(const irr::scene::ISceneNode* node, double jdTt) {
     return trueHeliocentricKm(node, jdTt) / kmPerAu;

@@ -1,7 +1,7 @@
 // Filling the video mode table that the Options dialog lists and the settings writer saves from.
 #pragma once
 
-#include "shell/VideoModes.h"
+#include "base/VideoModes.h"
 
 #include <irrlicht.h>
 

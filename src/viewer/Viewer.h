@@ -1,4 +1,4 @@
-// The viewer's start-up and per-frame entry points, called by the shell.
+// The viewer's start-up and per-frame entry points, called by the application.
 #pragma once
 
 // Builds the scene and the interface once the engine device exists.

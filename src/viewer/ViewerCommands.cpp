@@ -1,10 +1,10 @@
 // The exit fade, the label switch and the constellation switch.
 #include "viewer/ViewerCommands.h"
 
+#include "base/AppContext.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
 #include "objects/StarSky.h"
-#include "shell/AppContext.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;

@@ -2,11 +2,11 @@
 // gives a result ends it; a consumed event (true) reaches neither the GUI nor the camera.
 #include "viewer/ViewerEvents.h"
 
+#include "base/AppContext.h"
 #include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavEvents.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/Dialogs.h"
 #include "viewer/EscapeOrder.h"

@@ -2,12 +2,12 @@
 // are centred vertically on M = H / 2.
 #include "viewer/ViewerPanels.h"
 
+#include "base/AppContext.h"
+#include "base/EngineAdaptation.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
 #include "objects/StarSky.h"
-#include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
 #include "viewer/CommandHelp.h"
 #include "viewer/ElementIds.h"
 #include "viewer/OrbitLines.h"

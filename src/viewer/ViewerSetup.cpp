@@ -1,4 +1,7 @@
 // buildViewer: the scene, the maps, the cameras, the labels and the interface, in start-up order.
+#include "base/AppContext.h"
+#include "base/EngineAdaptation.h"
+#include "base/Log.h"
 #include "clock/ClockControls.h"
 #include "light/BodyLighting.h"
 #include "map/GameMap.h"
@@ -7,9 +10,7 @@
 #include "map/SceneMapFiles.h"
 #include "nav/CameraRig.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
-#include "shell/EngineAdaptation.h"
-#include "shell/Log.h"
+#include "scene/MapLoader.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerPanels.h"
@@ -24,7 +25,7 @@ namespace {
 
 void loadMaps() {
     for (const char* file : sceneMapFiles)
-        appContext.map->loadMap(file);
+        loadMap(*appContext.map, file);
 }
 
 // The galaxy billboard only looks right with the renderers that lack the point-cloud galaxy.

@@ -2,7 +2,7 @@
 #include "viewer/WindowLayout.h"
 #include "nav/CameraRig.h"
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 

@@ -2,11 +2,11 @@
 // has no shaders, and the shadow pairs the scene's own bodies and theories give at eclipses.
 #include "content/ContentFixture.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "light/BodyLighting.h"
 #include "light/BodyShader.h"
 #include "map/GameObject.h"
-#include "shell/AppContext.h"
 
 #include <cstdio>
 

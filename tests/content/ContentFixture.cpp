@@ -1,11 +1,12 @@
 // Loading of the run-time folder for the content tests.
 #include "content/ContentFixture.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "map/SceneMapFiles.h"
-#include "shell/AppContext.h"
+#include "scene/MapLoader.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void ContentTest::SetUpTestSuite() {
         appContext.fileSystem->changeWorkingDirectoryTo(runtime.c_str());
         appContext.fileSystem->addFileArchive("data.dat", true, false);
         for (const char* file : sceneMapFiles)
-            appContext.map->loadMap(file);
+            loadMap(*appContext.map, file);
         descriptions->loadDescriptions("maps/_descriptions.xml");
     });
 }

@@ -1,13 +1,13 @@
 // The dwarf planets, asteroids and comets of the generated maps: each is there with its
 // description and minor-body class; Ceres keeps to PyEphem's positions from the same elements
 // for two centuries; the positions report shows Halley at perihelion on 1986-02-09.
+#include "app/PositionsReport.h"
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "map/GameObject.h"
+#include "motion/OrbitAnimator.h"
 #include "nav/LabelStyle.h"
-#include "objects/OrbitAnimator.h"
-#include "shell/PositionsReport.h"
 #include "support/PyEphem.h"
 
 #include <gtest/gtest.h>

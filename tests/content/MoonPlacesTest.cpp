@@ -2,8 +2,8 @@
 // and their motion from 3000 BC to AD 3000: no jump, no NaN.
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/SpinAnimator.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/SpinAnimator.h"
 #include "support/Swetest.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The scene against the real solar system: each planet's direction from the Sun is its true
 // heliocentric direction on any date of the clock, its distance follows the true distance, and
 // the moons keep their periods and senses.
+#include "base/AppContext.h"
 #include "clock/Ephemeris.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "objects/OrbitAnimator.h"
-#include "shell/AppContext.h"
+#include "motion/OrbitAnimator.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/OrbitSampler.h"
 

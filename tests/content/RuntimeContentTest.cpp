@@ -3,9 +3,9 @@
 #include "content/ContentFixture.h"
 #include "viewer/CommandHelp.h"
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
-#include "shell/AppContext.h"
 
 #include <gtest/gtest.h>
 

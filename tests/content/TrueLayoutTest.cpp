@@ -8,8 +8,8 @@
 #include "events/ReferenceTable.h"
 #include "events/SkyFacts.h"
 #include "map/GameObject.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/WorldLayout.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/WorldLayout.h"
 
 #include <gtest/gtest.h>
 

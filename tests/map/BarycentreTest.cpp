@@ -1,14 +1,14 @@
 // A moon and its planet about their barycentre: the moon's carrier at (1 - share) of its elements'
 // offset, the planet's body opposite at -share of it, every true place adding up to that, and
 // each wrong barycentre named with the moon and planet left as plain orbit and carrier.
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "map/MapTestSupport.h"
-#include "objects/Counterweight.h"
+#include "motion/Counterweight.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/WorldLayout.h"
 #include "objects/GameBillboardObject.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and the animators of a node.
 #pragma once
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
-#include "shell/AppContext.h"
 
 #include <irrlicht.h>
 

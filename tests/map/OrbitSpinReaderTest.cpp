@@ -1,13 +1,13 @@
 // The "orbit" and "spin" elements: what they accept, and the error line and untouched body for
 // every kind of wrong value.
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "map/MapTestSupport.h"
 #include "map/MoonTheoryFiles.h"
+#include "motion/OrbitAnimator.h"
+#include "motion/SpinAnimator.h"
 #include "objects/GameBillboardObject.h"
-#include "objects/OrbitAnimator.h"
-#include "objects/SpinAnimator.h"
-#include "shell/AppContext.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

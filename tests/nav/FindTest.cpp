@@ -1,5 +1,6 @@
 // Find in the running viewer: opening, narrowing as one types, choosing, going there, and bad
 // input; then on the shipped bodies: typos, designations, the list's scrolling and the hint.
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
@@ -7,7 +8,6 @@
 #include "nav/NavFixture.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
 #include "viewer/ViewerState.h"

@@ -1,5 +1,6 @@
 // Go to, following, orbiting, zooming, the home view, riding and free flight in the running
 // viewer, with the navigation's real-time clock stepped by the frames.
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
@@ -9,7 +10,6 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
 #include "viewer/ViewerCommands.h"

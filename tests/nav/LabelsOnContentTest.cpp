@@ -1,5 +1,6 @@
 // Body labels on the real content, from the views a user sees most: none overlaps another, the
 // interface or the window's edge, and moons wait until their orbits open up.
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
@@ -10,7 +11,6 @@
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "nav/TinyBodies.h"
-#include "shell/AppContext.h"
 #include "support/ContentViewer.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerCommands.h"

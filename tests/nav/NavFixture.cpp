@@ -2,10 +2,10 @@
 #include "nav/NavFixture.h"
 #include "nav/CameraRig.h"
 
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 #include "support/UserInput.h"
 #include "viewer/ViewerState.h"
 

@@ -1,12 +1,12 @@
 // The press-position rule, selection by click, drags, the ridden body and small bodies in the
 // running viewer; and Escape's order of closing windows.
+#include "base/AppContext.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/FindBox.h"
 #include "nav/NavFixture.h"
 #include "nav/NavState.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
 #include "viewer/DateDialog.h"

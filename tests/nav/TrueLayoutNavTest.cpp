@@ -1,15 +1,15 @@
 // The true layout in the running viewer on the real content: a camera just above a small moon far
 // from the Sun holds its picture still (the floating origin), and the switch between the layouts
 // keeps the followed body in view and leaves the overview as it was.
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
+#include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "nav/WorldFrame.h"
-#include "objects/WorldLayout.h"
-#include "shell/AppContext.h"
 #include "support/ContentViewer.h"
 #include "viewer/Commands.h"
 

@@ -5,6 +5,7 @@
 #include "map/GameObject.h"
 #include "map/MapTestSupport.h"
 #include "objects/StarSky.h"
+#include "scene/MapLoader.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +196,7 @@ TEST(StarCatalogueElement, LoadsTheFileItNamesOrSaysWhyNot) {
                       "/stars.dat\"/>"
                       "<starcatalogue file=\"nowhere.dat\"/><after/></map>");
     const std::string log =
-        TestEngine::captureLog([&] { appContext.map->loadMap((folder + "/map.xml").c_str()); });
+        TestEngine::captureLog([&] { loadMap(*appContext.map, (folder + "/map.xml").c_str()); });
     EXPECT_EQ("ERROR: star catalogue \"nowhere.dat\" could not be opened; no stars are drawn!\n",
               errorLines(log));
     ASSERT_EQ(3, appContext.map->getObjectCount());

@@ -2,7 +2,7 @@
 // a user's input through the device, the main loop's passes and the real shutdown.
 #pragma once
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 
 #include <irrlicht.h>
 

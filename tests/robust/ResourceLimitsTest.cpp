@@ -4,6 +4,7 @@
 #include "map/GameObject.h"
 #include "objects/GameBillboardObject.h"
 #include "objects/GamePointcloudObject.h"
+#include "scene/MapLoader.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(ResourceLimits, ARegistryHoldsAMapToItsOwnLimits) {
     writeTextFile(dir + "/map.xml",
                   "<map>" + cloud + cloud + "<light></light><light></light></map>");
     std::string log =
-        TestEngine::captureLog([&] { appContext.map->loadMap((dir + "/map.xml").c_str()); });
+        TestEngine::captureLog([&] { loadMap(*appContext.map, (dir + "/map.xml").c_str()); });
 
     ASSERT_EQ(3, appContext.map->getObjectCount());
     const u32 points[] = {100, 50};

@@ -2,6 +2,7 @@
 // that the reader cannot read safely, and the inputs that crashed the loaders under the fuzzer.
 #include "map/SafeXml.h"
 #include "map/MapDescriptions.h"
+#include "scene/MapLoader.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(SafeXmlLoaders, FuzzerCrashesLoadThePartBeforeTheFault) {
             if (c.descriptions)
                 table.loadDescriptions(path.c_str());
             else
-                appContext.map->loadMap(path.c_str());
+                loadMap(*appContext.map, path.c_str());
         });
         EXPECT_NE(log.find("ERROR: XML file " + path + " " + c.logged), std::string::npos) << log;
     }

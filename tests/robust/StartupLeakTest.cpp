@@ -3,8 +3,8 @@
 // heap right after the shutdown (and again when the process ends).
 #include "robust/ProgramRun.h"
 
+#include "app/Application.h"
 #include "map/GameMap.h"
-#include "shell/Application.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

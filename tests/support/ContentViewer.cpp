@@ -1,12 +1,12 @@
 // Building and running the viewer on the real content.
 #include "support/ContentViewer.h"
 
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/ObjectLookup.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NavState.h"
 #include "nav/WorldDrawing.h"
-#include "shell/AppContext.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerState.h"
 

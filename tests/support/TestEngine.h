@@ -1,8 +1,8 @@
 // A NULL-driver engine for tests: fills the global application record the way start-up does.
 #pragma once
 
+#include "base/AppContext.h"
 #include "map/GameMap.h"
-#include "shell/AppContext.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Input as a user gives it, posted to the engine the way its window system would.
 #pragma once
 
-#include "shell/AppContext.h"
+#include "base/AppContext.h"
 
 #include <irrlicht.h>
 

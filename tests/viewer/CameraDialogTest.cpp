@@ -1,12 +1,12 @@
 // The Camera dialog: its lists, the choices it stores and the camera following them.
 #include "viewer/CameraDialog.h"
-#include "viewer/OptionsDialog.h"
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
+#include "viewer/OptionsDialog.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 

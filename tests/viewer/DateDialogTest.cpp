@@ -1,10 +1,10 @@
 // The date dialog: what it offers, the dates it takes and the entries it refuses.
 #include "viewer/DateDialog.h"
+#include "base/AppContext.h"
 #include "clock/ClockControls.h"
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
 #include "nav/CameraRig.h"
-#include "shell/AppContext.h"
 #include "support/TestEngine.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"

@@ -2,13 +2,13 @@
 // chosen, the list fills while the window answers, Enter or Watch sets the clock before the event
 // and sends the camera where it shows, another filter lists other kinds, Escape closes it.
 #include "viewer/EventsWindow.h"
+#include "base/AppContext.h"
 #include "clock/Calendar.h"
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/NavFixture.h"
 #include "nav/NavState.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/StartupChoices.h"

@@ -1,9 +1,9 @@
 // The per-frame update: hover highlight, description on click, fades and camera follow.
+#include "base/AppContext.h"
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/Navigation.h"
-#include "shell/AppContext.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 

@@ -1,8 +1,8 @@
 // Message boxes, screenshots and the information windows.
 #include "viewer/MessageBox.h"
+#include "base/AppContext.h"
 #include "map/MapDescriptions.h"
 #include "map/ObjectLookup.h"
-#include "shell/AppContext.h"
 #include "viewer/CommandHelp.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"

@@ -1,6 +1,6 @@
 // The Options dialog: preset from "config.dat", the video mode list, saving and cancelling.
-#include "shell/AppContext.h"
-#include "shell/VideoModes.h"
+#include "base/AppContext.h"
+#include "base/VideoModes.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/VideoModeTable.h"

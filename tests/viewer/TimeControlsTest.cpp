@@ -1,9 +1,9 @@
 // The time controls: keys and buttons changing the clock's rate, pause and direction, the jump
 // back to now, the clock's step each frame, and what the time panel shows of it.
+#include "base/AppContext.h"
 #include "clock/ClockControls.h"
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/TimePanel.h"

@@ -1,11 +1,11 @@
 // The event handler: main panel commands, key commands, the dialog gate and what is consumed.
 #include "viewer/ViewerEvents.h"
+#include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/Navigation.h"
 #include "objects/StarSky.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/OrbitLines.h"

@@ -1,9 +1,9 @@
 // Start-up: scene, cameras, labels, panels and the simulated clock.
+#include "base/AppContext.h"
 #include "clock/LocalTime.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "nav/CameraRig.h"
-#include "shell/AppContext.h"
 #include "viewer/Commands.h"
 #include "viewer/DateReadout.h"
 #include "viewer/ViewerFixture.h"

@@ -1,8 +1,8 @@
 // A resized window: the panels keep their places against their edges, nothing covers anything,
 // and the running size and the view's aspect follow.
 #include "viewer/WindowLayout.h"
+#include "base/AppContext.h"
 #include "nav/CameraRig.h"
-#include "shell/AppContext.h"
 #include "viewer/ElementIds.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/ViewerFixture.h"

@@ -1,0 +1,222 @@
+// Start-up and shutdown order of the program.
+#include "app/Application.h"
+
+#include "app/CommandLine.h"
+#include "app/EventsReport.h"
+#include "app/GameEventReceiver.h"
+#include "app/Launch.h"
+#include "app/MainLoop.h"
+#include "app/PositionsReport.h"
+#include "base/AppContext.h"
+#include "base/EngineDevice.h"
+#include "base/LoadingHeap.h"
+#include "base/Log.h"
+#include "base/SettingsFile.h"
+#include "base/UserFolders.h"
+#include "base/WindowSize.h"
+#include "clock/DateParser.h"
+#include "clock/LocalTime.h"
+#include "clock/SimClock.h"
+#include "map/GameMap.h"
+#include "map/ObjectLookup.h"
+#include "viewer/MessageBox.h"
+#include "viewer/RememberedViewState.h"
+#include "viewer/StartupChoices.h"
+#include "viewer/Viewer.h"
+#include "viewer/WindowLayout.h"
+
+#include <cstdio>
+
+void shutDownApplication(AppContext& context) {
+    releaseDescriptionTable();
+    delete context.map;
+    context.map = nullptr;
+    // The engine may still log while it closes; it must not reach a deleted receiver.
+    if (context.device)
+        context.device->setEventReceiver(nullptr);
+    delete context.eventReceiver;
+    context.eventReceiver = nullptr;
+    if (context.device) {
+        // The logger dies with the device: later lines must go to the console again.
+        context.logger = nullptr;
+        context.device->closeDevice();
+        context.device->drop();
+        context.device = nullptr;
+    }
+    closeLogFile();
+}
+
+namespace {
+
+// A saved size larger than the display (or than a renderer draws) would crash the renderer: the
+// largest size that fits is used instead, and the file is left as it is.
+void keepWindowOnDisplay(AppContext& context) {
+    WindowLimit limit;
+    displayWindowLimit(limit);
+    if (windowFits(context.width, context.height, limit))
+        return;
+    int width = context.width, height = context.height;
+    fitWindow(width, height, limit);
+    logMessage("ERROR: The window size %dx%d of the settings is larger than the display "
+               "(%dx%d); %dx%d is used.",
+               context.width, context.height, limit.width, limit.height, width, height);
+    context.width = width;
+    context.height = height;
+}
+
+} // namespace
+
+bool startApplication(AppContext& context) {
+    // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    initAppContext(context);
+    const CommandLine& line = launchOptions();
+    setVerboseLog(line.verbose);
+    openLogFile(userLogFile(currentUserEnvironment()).c_str());
+    chooseFolders(line);
+    readSettings(context);
+    keepWindowOnDisplay(context);
+    // A size for this run only (checked against the display before start-up): the Options dialog
+    // reads and saves the file's own size.
+    if (line.width > 0) {
+        context.width = line.width;
+        context.height = line.height;
+    }
+    context.eventReceiver = new GameEventReceiver();
+    context.map = new GameMap();
+    installXErrorHandler();
+    if (!createEngineDevice(context)) {
+        fprintf(stderr, "ERROR: Orbivane could not start: no renderer could open a window.\n");
+        shutDownApplication(context);
+        return false;
+    }
+    beginLoadingHeap();
+    buildViewer();
+    endLoadingHeap();
+    // Without its data the window is empty but for the buttons: it says why, not only the log.
+    if (!missingDataFolder().empty())
+        showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());
+    // A window like other windows: it can be resized and maximised, the interface follows.
+    anchorInterface();
+    fitPanelsToWindow();
+    if (!context.fullscreen)
+        context.device->setResizable(true);
+    return true;
+}
+
+namespace {
+
+// --help, --version and a refused command line end the run before anything starts; -1 otherwise.
+int answerWithoutRunning(const CommandLine& line) {
+    switch (line.action) {
+    case CommandLine::Action::help:
+        fputs(commandLineHelp(), stdout);
+        return 0;
+    case CommandLine::Action::version:
+        printf("orbivane %s\n", programVersion());
+        return 0;
+    case CommandLine::Action::error:
+        fprintf(stderr, "orbivane: %s\nTry \"orbivane --help\" for the options.\n",
+                line.error.c_str());
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// --size larger than the display (or than a renderer draws) is refused before anything starts.
+bool sizeFitsDisplay(const CommandLine& line) {
+    WindowLimit limit;
+    displayWindowLimit(limit);
+    if (line.width <= 0 || windowFits(line.width, line.height, limit))
+        return true;
+    fprintf(stderr,
+            "orbivane: --size %dx%d: larger than the display, which takes windows up to %dx%d\n"
+            "Try \"orbivane --help\" for the options.\n",
+            line.width, line.height, limit.width, limit.height);
+    return false;
+}
+
+// Keeps the labels, orbit lines, constellations and time speed for the next run when they
+// changed; a speed given on the command line is for this run only. The settings file is read
+// afresh, so that only these lines change in it.
+void rememberView(const AppContext& context, const CommandLine& line) {
+    RememberedView now = viewToRemember();
+    if (line.hasTimeSpeed)
+        now.timeSpeed = context.view.timeSpeed;
+    if (line.layout >= 0)
+        now.trueLayout = context.view.trueLayout;
+    if (now == context.view)
+        return;
+    AppContext saved;
+    initAppContext(saved);
+    readSettings(saved);
+    saved.view = now;
+    saveSettings(configValuesOf(saved));
+}
+
+// The moment of --date, or now; false (after a message naming the argument) for a bad date.
+bool startMoment(const CommandLine& line, double& jdUt) {
+    jdUt = currentJulianDate();
+    if (line.date.empty())
+        return true;
+    ParsedDate parsed = parseDate(line.date);
+    if (!parsed.ok) {
+        fprintf(stderr, "orbivane: --date \"%s\": %s\nTry \"orbivane --help\" for the options.\n",
+                line.date.c_str(), parsed.error.c_str());
+        return false;
+    }
+    jdUt = parsed.jdUt;
+    return true;
+}
+
+// --print-positions: the CSV of every body's place at the start moment, and no window.
+int printStartPositions(const CommandLine& line, double jdUt) {
+    logToStandardError(true);
+    setVerboseLog(line.verbose);
+    chooseFolders(line);
+    return printPositions(jdUt, stdout, line.layout == 1);
+}
+
+} // namespace
+
+int runApplication(int argc, const char* const* argv) {
+    CommandLine line = parseCommandLine(argc, argv);
+    int answer = answerWithoutRunning(line);
+    if (answer >= 0)
+        return answer;
+    if (line.listEvents)
+        return printEvents(line, stdout);
+    double jdUt = 0.0;
+    if (!checkLaunchPaths(line) || !startMoment(line, jdUt))
+        return 2;
+    if (!line.printPositions && !sizeFitsDisplay(line))
+        return 2;
+    setLaunchOptions(line);
+    if (line.printPositions)
+        return printStartPositions(line, jdUt);
+    if (!startApplication(appContext))
+        return 1;
+    simulationClock().setJdUt(jdUt);
+    simulationClock().setRate(line.hasTimeSpeed ? line.timeSpeed : appContext.view.timeSpeed);
+    RememberedView shown = appContext.view;
+    if (line.layout >= 0)
+        shown.trueLayout = line.layout == 1;
+    showRememberedView(shown);
+    if (!chooseCameraTitles(line.lookFrom, line.lookAt)) {
+        shutDownApplication(appContext);
+        return 2;
+    }
+    const bool picture = !line.screenshotFile.empty();
+    if (picture) {
+        requestStartupPicture(line.screenshotFile);
+        // The picture shows the moment asked for, not the one start-up took to reach.
+        if (!line.hasTimeSpeed)
+            simulationClock().setRate(0.0);
+    }
+    runMainLoop(appContext, updateFrame, picture);
+    if (!picture)
+        rememberView(appContext, line);
+    shutDownApplication(appContext);
+    return picture && !startupPictureWritten() ? 1 : 0;
+}

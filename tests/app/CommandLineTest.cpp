@@ -1,0 +1,117 @@
+// The command-line parser: values, errors that name the argument, help and version.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+CommandLine parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "orbivane");
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLine, ReadsEveryOptionInBothForms) {
+    CommandLine line =
+        parse({"--data", "/opt/o", "--config=c.dat", "--size", "1024x768", "--screenshot", "a.PNG",
+               "--look-from", "Earth", "--look-at=Moon", "--date", "-0500-03-15",
+               "--time-speed=-86400", "--print-positions", "--layout", "true"});
+    EXPECT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_EQ("/opt/o", line.dataFolder);
+    EXPECT_EQ("c.dat", line.configFile);
+    EXPECT_EQ(1024, line.width);
+    EXPECT_EQ(768, line.height);
+    EXPECT_EQ("a.PNG", line.screenshotFile);
+    EXPECT_EQ("Earth", line.lookFrom);
+    EXPECT_EQ("Moon", line.lookAt);
+    EXPECT_EQ("-0500-03-15", line.date);
+    EXPECT_TRUE(line.hasTimeSpeed);
+    EXPECT_EQ(-86400.0, line.timeSpeed);
+    EXPECT_TRUE(line.printPositions);
+    EXPECT_EQ(1, line.layout);
+    EXPECT_EQ(0, parse({"--layout=overview"}).layout);
+    EXPECT_EQ(-1, parse({}).layout);
+    EXPECT_EQ(CommandLine::Action::run, parse({}).action);
+    CommandLine still = parse({"--time-speed", "0"});
+    EXPECT_TRUE(still.hasTimeSpeed);
+    EXPECT_EQ(0.0, still.timeSpeed);
+}
+
+TEST(CommandLine, RefusesBadArgumentsNamingThem) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"data"}, "unknown argument \"data\""},
+        {{"-h"}, "unknown argument \"-h\""},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "800"}, "--size \"800\" must be WIDTHxHEIGHT"},
+        {{"--size", "0x600"}, "--size \"0x600\" must be"},
+        {{"--size", "800x-1"}, "--size \"800x-1\" must be"},
+        {{"--size", "800x600x32"}, "--size \"800x600x32\" must be"},
+        {{"--size", "99999999999x600"}, "--size \"99999999999x600\" must be"},
+        {{"--screenshot", "shot.bmp"}, "--screenshot \"shot.bmp\" must end in .png, .jpg or .jpeg"},
+        {{"--screenshot", ".png"}, nullptr}, // a name of its own: accepted
+        {{"--time-speed", "fast"}, "--time-speed \"fast\" must be a finite number"},
+        {{"--time-speed", "1e999"}, "--time-speed \"1e999\" must be a finite number"},
+        {{"--time-speed", "nan"}, "--time-speed \"nan\" must be a finite number"},
+        {{"--time-speed", "60s"}, "--time-speed \"60s\" must be a finite number"},
+        {{"--look-at="}, "--look-at \"\" is empty"},
+        {{"--layout", "True"}, "--layout \"True\" is not a layout: overview or true"},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--help", "--bogus"}, "unknown argument \"--bogus\""},
+        {{"--events"}, "--events needs two dates, FROM and TO"},
+        {{"--events", "2024-01-01Z"}, "--events needs two dates, FROM and TO"},
+        {{"--events=2024-01-01Z"}, "--events needs two dates, FROM and TO"},
+        {{"--events", "2024-13-01Z", "2025-01-01Z"}, "--events \"2024-13-01Z\": "},
+        {{"--events", "2024-01-01Z", "soon"}, "--events \"soon\": "},
+        {{"--events", "2024-01-01Z", "9999-01-01Z"}, "--events \"9999-01-01Z\": "},
+        {{"--events", "2025-01-01Z", "2024-01-01Z"},
+         "--events \"2024-01-01Z\": TO must not come before FROM \"2025-01-01Z\""},
+        {{"--events", "2024-01-01Z", "2025-01-01Z", "--kind", "eclipse"},
+         "--kind \"eclipse\" names an unknown kind \"eclipse\"; the kinds are solar-eclipse, "},
+        {{"--events", "2024-01-01Z", "2025-01-01Z", "--kind="}, "--kind \"\" names an unknown"},
+        {{"--kind", "transit"}, "--kind needs --events FROM TO"},
+    };
+    for (const auto& c : cases) {
+        CommandLine line = parse(c.arguments);
+        if (!c.error) {
+            EXPECT_EQ(CommandLine::Action::run, line.action) << line.error;
+            continue;
+        }
+        EXPECT_EQ(CommandLine::Action::error, line.action) << c.error;
+        EXPECT_EQ(0u, line.error.find(c.error)) << line.error;
+    }
+}
+
+TEST(CommandLine, ReadsTheEventsSpanAndKinds) {
+    CommandLine line =
+        parse({"--events", "2024-01-01Z", "2024-12-31T12:00Z", "--kind", "transit,opposition"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_TRUE(line.listEvents);
+    EXPECT_DOUBLE_EQ(2460310.5, line.eventsFromUt);
+    EXPECT_DOUBLE_EQ(2460676.0, line.eventsToUt);
+    EXPECT_TRUE(line.hasEventKinds);
+    EXPECT_EQ(kindBit(EventKind::transit) | kindBit(EventKind::opposition), line.eventKinds);
+    // FROM after '=', TO next; one moment for both; astronomical years.
+    line = parse({"--kind=lunar-eclipse", "--events=-0500-03-15Z", "-0500-03-15Z"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_EQ(line.eventsFromUt, line.eventsToUt);
+    EXPECT_EQ(kindBit(EventKind::lunarEclipse), line.eventKinds);
+    EXPECT_FALSE(parse({"--events", "2024-01-01Z", "2024-02-01Z"}).hasEventKinds);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    EXPECT_EQ(CommandLine::Action::help, parse({"--size", "800x600", "--help"}).action);
+    EXPECT_EQ(CommandLine::Action::version, parse({"--version"}).action);
+    EXPECT_EQ(CommandLine::Action::help, parse({"--help", "--version"}).action);
+    std::string help = commandLineHelp();
+    for (const char* option : {"--data", "--config", "--size", "--screenshot", "--look-from",
+                               "--look-at", "--date", "--time-speed", "--layout",
+                               "--print-positions", "--events", "--kind", "--help", "--version"})
+        EXPECT_NE(std::string::npos, help.find(std::string("  ") + option)) << option;
+}
+
+} // namespace
