@@ -23,6 +23,10 @@ Packed file layout (all numbers little-endian), "sky/stars.dat":
         u8 length + bytes   English name ("Orion")
         u16                 line count, then per line two u32 star record numbers (from 0)
     u32       star name record count, then per name: u32 star record number, u8 length + bytes
+    u32       designation record count, then per designation: u32 star record number, u8 length +
+              bytes: the Bayer and Flamsteed designations of stellarium-data's stars/default/name.fab
+              ("α CMa", "9 CMa", "61 Cyg A"), Greek letters in UTF-8. Files written before this
+              section existed end after the names and still read.
 """
 
 import math
@@ -155,6 +159,18 @@ def read_star_names(path):
     return names
 
 
+def read_designations(path):
+    """{hip: [designation]} from name.fab, lines 'hip|α_CMa' (Bayer) or 'hip|9_CMa' (Flamsteed),
+    in the file's order, with spaces for the underscores."""
+    designations = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            match = re.match(r"\s*(\d+)\|(\S+)", line)
+            if match:
+                designations.setdefault(int(match.group(1)), []).append(match.group(2).replace("_", " "))
+    return designations
+
+
 def read_figures(lines_path, names_path):
     """[(abbreviation, name, [(hip, hip)])] of the sky culture's constellations."""
     names = {}
@@ -182,7 +198,7 @@ def _text(value):
     return struct.pack("<B", len(raw)) + raw
 
 
-def pack(stars, figures, star_names):
+def pack(stars, figures, star_names, designations=None):
     """The packed file's bytes: the stars to the limit plus every star a figure needs."""
     by_hip = {}
     for star in stars:  # the brightest component holds the number's place in a figure
@@ -211,6 +227,14 @@ def pack(stars, figures, star_names):
     named = sorted((index[hip], name) for hip, name in star_names.items() if hip in index)
     out.append(struct.pack("<I", len(named)))
     out += [struct.pack("<I", i) + _text(name) for i, name in named]
+    marked = sorted(
+        (index[hip], order, text)
+        for hip, texts in (designations or {}).items()
+        if hip in index
+        for order, text in enumerate(texts)
+    )
+    out.append(struct.pack("<I", len(marked)))
+    out += [struct.pack("<I", i) + _text(text) for i, _, text in marked]
     return b"".join(out)
 
 
@@ -223,7 +247,8 @@ def write_stars(stars_dir, culture_dir, out_path):
         os.path.join(culture_dir, "constellationship.fab"), os.path.join(culture_dir, "constellation_names.eng.fab")
     )
     names = read_star_names(os.path.join(culture_dir, "star_names.fab"))
-    data = pack(stars, figures, names)
+    designations = read_designations(os.path.join(stars_dir, "name.fab"))
+    data = pack(stars, figures, names, designations)
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with open(out_path, "wb") as f:
         f.write(data)

@@ -6,6 +6,7 @@
 #include "app/GameEventReceiver.h"
 #include "app/Launch.h"
 #include "app/MainLoop.h"
+#include "app/ObjectReport.h"
 #include "app/PositionsReport.h"
 #include "base/AppContext.h"
 #include "base/EngineDevice.h"
@@ -178,6 +179,14 @@ int printStartPositions(const CommandLine& line, double jdUt) {
     return printPositions(jdUt, stdout, line.layout == 1);
 }
 
+// --print-object NAME: the CSV line of what NAME is taken for, and no window.
+int printStartObject(const CommandLine& line, double jdUt) {
+    logToStandardError(true);
+    setVerboseLog(line.verbose);
+    chooseFolders(line);
+    return printObject(line.printObject, jdUt, stdout);
+}
+
 } // namespace
 
 int runApplication(int argc, const char* const* argv) {
@@ -190,11 +199,13 @@ int runApplication(int argc, const char* const* argv) {
     double jdUt = 0.0;
     if (!checkLaunchPaths(line) || !startMoment(line, jdUt))
         return 2;
-    if (!line.printPositions && !sizeFitsDisplay(line))
+    if (!line.printPositions && line.printObject.empty() && !sizeFitsDisplay(line))
         return 2;
     setLaunchOptions(line);
     if (line.printPositions)
         return printStartPositions(line, jdUt);
+    if (!line.printObject.empty())
+        return printStartObject(line, jdUt);
     if (!startApplication(appContext))
         return 1;
     simulationClock().setJdUt(jdUt);

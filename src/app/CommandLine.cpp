@@ -153,6 +153,14 @@ const OptionSpec options[] = {
          return false;
      }},
     {"--print-positions", nullptr},
+    {"--print-object",
+     [](CommandLine& l, const std::string& v, std::string& w) {
+         if (v.find_first_not_of(" \t") == std::string::npos) {
+             w = "is empty: name a body or a star";
+             return false;
+         }
+         return setText(l.printObject, v, w);
+     }},
     {"--verbose", nullptr},
     {"--events", nullptr},
     {"--kind", setKinds},
@@ -250,6 +258,11 @@ const char* commandLineHelp() {
            "                      bodies) or the true layout (true distances and sizes)\n"
            "  --print-positions   print the position of every body as CSV and exit; with\n"
            "                      --layout true, in kilometres from the Sun's centre\n"
+           "  --print-object NAME print what Find takes NAME for (a body or a star: a proper\n"
+           "                      name, \"alpha CMa\", \"61 Cyg\", \"HIP 32349\") as one CSV line\n"
+           "                      kind,name,designations,ra_deg,dec_deg,magnitude,\n"
+           "                      constellation (J2000; a body as seen from the Earth at\n"
+           "                      --date) and exit\n"
            "  --events FROM TO    print the eclipses, transits, oppositions, conjunctions and\n"
            "                      other events from FROM to TO (ISO 8601 dates, as --date) as\n"
            "                      CSV and exit: kind,subtype,time_utc,time_tt,bodies,magnitude,\n"

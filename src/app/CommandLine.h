@@ -22,6 +22,7 @@ struct CommandLine {
     bool hasTimeSpeed = false;  // --time-speed S
     double timeSpeed = 0.0;
     bool printPositions = false;                 // --print-positions
+    std::string printObject;                     // --print-object NAME
     bool verbose = false;                        // --verbose
     bool listEvents = false;                     // --events FROM TO
     double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)

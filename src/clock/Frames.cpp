@@ -12,3 +12,8 @@ Vec3d equatorialToEcliptic(const Vec3d& v) {
     const double c = std::cos(obliquityJ2000 * degToRad), s = std::sin(obliquityJ2000 * degToRad);
     return Vec3d(v.X, c * v.Y + s * v.Z, -s * v.Y + c * v.Z);
 }
+
+Vec3d eclipticToEquatorial(const Vec3d& v) {
+    const double c = std::cos(obliquityJ2000 * degToRad), s = std::sin(obliquityJ2000 * degToRad);
+    return Vec3d(v.X, c * v.Y - s * v.Z, s * v.Y + c * v.Z);
+}

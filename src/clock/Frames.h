@@ -15,7 +15,13 @@ constexpr double degToRad = 3.14159265358979323846 / 180.0;
 Vec3d equatorialDirection(double raDeg, double decDeg);
 // An equatorial J2000 vector in the ecliptic J2000 frame.
 Vec3d equatorialToEcliptic(const Vec3d& v);
+// The inverse: an ecliptic J2000 vector in the equatorial J2000 frame.
+Vec3d eclipticToEquatorial(const Vec3d& v);
 // An ecliptic J2000 vector in scene axes (the scene's Y is the ecliptic's z).
 inline Vec3d eclipticToScene(const Vec3d& v) {
+    return Vec3d(v.X, v.Z, v.Y);
+}
+// The inverse: a scene vector in the ecliptic J2000 frame (the swap is its own inverse).
+inline Vec3d sceneToEcliptic(const Vec3d& v) {
     return Vec3d(v.X, v.Z, v.Y);
 }

@@ -18,12 +18,6 @@ double angleBetween(const Vec3d& a, const Vec3d& b) {
     return std::acos(std::fmax(-1.0, std::fmin(1.0, a.dotProduct(b) / lengths))) * radToDeg;
 }
 
-// An ecliptic J2000 vector in the equatorial J2000 frame: a turn about the equinox.
-Vec3d eclipticToEquatorial(const Vec3d& v) {
-    const double c = std::cos(obliquityJ2000 * degToRad), s = std::sin(obliquityJ2000 * degToRad);
-    return Vec3d(v.X, c * v.Y - s * v.Z, s * v.Y + c * v.Z);
-}
-
 std::string format(const char* pattern, double a, double b = 0.0, double c = 0.0) {
     char text[128];
     snprintf(text, sizeof text, pattern, a, b, c);

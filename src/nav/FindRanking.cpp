@@ -43,11 +43,20 @@ void append(Folded& folded, u32 c, bool& afterMark) {
     folded.letters.push_back((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
 }
 
+// A Greek letter typed ("α CMa") is read as its name, the way the star names spell it.
 Folded fold(const core::stringw& text) {
     Folded folded;
     bool afterMark = true;
-    for (u32 i = 0; i < text.size(); ++i)
-        append(folded, static_cast<u32>(text[i]), afterMark);
+    for (u32 i = 0; i < text.size(); ++i) {
+        const char* spelled = greekLetterName(static_cast<u32>(text[i]));
+        if (!spelled) {
+            append(folded, static_cast<u32>(text[i]), afterMark);
+            continue;
+        }
+        append(folded, static_cast<unsigned char>(*spelled), afterMark);
+        while (*++spelled)
+            folded.letters.push_back(static_cast<unsigned char>(*spelled));
+    }
     return folded;
 }
 
@@ -131,6 +140,18 @@ TitleMatch matchFolded(const Folded& query, const FindNames& names) {
 }
 
 } // namespace
+
+const char* greekLetterName(u32 c) {
+    static const char* const names[] = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "zeta",    "eta", "theta", "iota",
+        "kappa", "lambda", "mu",  "nu",    "xi",      "omicron", "pi",  "rho",   "sigma",
+        "sigma", "tau",  "upsilon", "phi", "chi",     "psi",     "omega"};
+    if (c >= 0x3B1 && c <= 0x3C9) // small alpha to omega, final sigma among them
+        return names[c - 0x3B1];
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) // capitals; 0x3A2 is unassigned
+        return names[c - 0x391];
+    return nullptr;
+}
 
 int typoAllowance(size_t letters) {
     if (letters <= 3)

@@ -28,6 +28,10 @@ TitleMatch matchTitle(const irr::core::stringw& query, const FindNames& names);
 // queries do not match everything, one up to 7, then two.
 int typoAllowance(size_t letters);
 
+// The Latin name of a Greek letter (U+03B1 "alpha" ... U+03C9 "omega", and the capitals), or
+// null for any other character: star designations are found by either spelling.
+const char* greekLetterName(irr::u32 c);
+
 // True when the query holds nothing but spaces and marks.
 bool blankQuery(const irr::core::stringw& query);
 

@@ -3,6 +3,7 @@
 
 #include "base/AppContext.h"
 #include "base/Log.h"
+#include "map/GameMap.h"
 #include "map/XmlBlock.h"
 #include "objects/StarSky.h"
 
@@ -32,8 +33,7 @@ StarCatalogue loadCatalogue(const core::stringc& fileName) {
 
 GameStarCatalogueObject::GameStarCatalogueObject(const core::stringc& catalogueFile) {
     kind = 6;
-    const StarCatalogue catalogue = loadCatalogue(catalogueFile);
-    starCount = catalogue.stars.size();
+    catalogue = loadCatalogue(catalogueFile);
     node = addStarSky(appContext.smgr, catalogue);
     node->setID(id);
 }
@@ -44,4 +44,11 @@ void GameStarCatalogueObject::loadElement(io::IXMLReader* xml) {
     core::stringc child;
     while (nextBlockNode(xml, "starcatalogue", child))
         loadSharedChild(xml, child);
+}
+
+const StarCatalogue* mapStarCatalogue(const GameMap& map) {
+    for (s32 i = 0; i < map.getObjectCount(); ++i)
+        if (auto* stars = dynamic_cast<const GameStarCatalogueObject*>(map.getObject(i)))
+            return &stars->catalogue;
+    return nullptr;
 }

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "map/GameObject.h"
+#include "objects/StarCatalogue.h"
+
+class GameMap;
 
 class GameStarCatalogueObject : public GameObject {
   public:
@@ -15,6 +18,9 @@ class GameStarCatalogueObject : public GameObject {
     // Reads the body of a "starcatalogue" element up to its end tag.
     void loadElement(irr::io::IXMLReader* xml);
 
-    // How many stars the node draws.
-    std::size_t starCount = 0;
+    // The stars the node draws, with their names and designations for Find and the facts.
+    StarCatalogue catalogue;
 };
+
+// The catalogue of the map's first star catalogue object, or null when the map has none.
+const StarCatalogue* mapStarCatalogue(const GameMap& map);

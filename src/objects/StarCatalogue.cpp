@@ -71,7 +71,7 @@ class CatalogueReader {
             return std::move(catalogue);
         }
         if (readStars() && readConstellations())
-            readNames();
+            readNamesAndDesignations();
         if (faults > reportedFaults)
             logMessage("ERROR: star catalogue %s: %d more bad records, left out like those above!",
                        file, faults - reportedFaults);
@@ -178,30 +178,38 @@ class CatalogueReader {
             figure.lines.emplace_back(kept[a], kept[b]);
     }
 
-    void readNames() {
-        std::uint32_t count = 0;
-        if (!in.u32(count)) {
-            truncated("the star name count,", 0, 0);
+    // The names, then the designations, which files written before them lack: a file that ends
+    // after its names is whole.
+    void readNamesAndDesignations() {
+        if (!readLabels("star name", catalogue.names))
             return;
-        }
-        for (std::uint32_t i = 0; i < count; ++i) {
-            std::uint32_t star = 0;
-            std::string name;
-            if (!in.u32(star) || !in.text(name)) {
-                truncated("star name", i + 1, count);
-                return;
-            }
-            if (star < kept.size() && kept[star] >= 0)
-                catalogue.names.emplace_back(kept[star], name);
-            else if (star >= kept.size() && fault())
-                logMessage("ERROR: star catalogue %s: star name record %u (%s) names star record "
-                           "%u, but the file holds %u; the name is left out!",
-                           file, i + 1, name.c_str(), star + 1, static_cast<unsigned>(kept.size()));
-        }
+        if (in.remaining() > 0 && !readLabels("designation", catalogue.designations))
+            return;
         if (in.remaining() > 0)
             logMessage("ERROR: star catalogue %s has %zu bytes after its last record; they are "
                        "not read!",
                        file, in.remaining());
+    }
+
+    // One section of (star record, text) pairs; false when the file ends inside it.
+    bool readLabels(const char* part, std::vector<std::pair<int, std::string>>& into) {
+        std::uint32_t count = 0;
+        if (!in.u32(count))
+            return truncated((std::string("the ") + part + " count,").c_str(), 0, 0);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint32_t star = 0;
+            std::string text;
+            if (!in.u32(star) || !in.text(text))
+                return truncated(part, i + 1, count);
+            if (star < kept.size() && kept[star] >= 0)
+                into.emplace_back(kept[star], text);
+            else if (star >= kept.size() && fault())
+                logMessage("ERROR: star catalogue %s: %s record %u (%s) names star record %u, but "
+                           "the file holds %u; it is left out!",
+                           file, part, i + 1, text.c_str(), star + 1,
+                           static_cast<unsigned>(kept.size()));
+        }
+        return true;
     }
 
     ByteCursor in;

@@ -1,6 +1,6 @@
 // The packed star catalogue (sky/stars.dat, written at build time by tools/gen_stars.py from
 // stellarium-data): the stars at their J2000 places turned into the scene's axes, the
-// constellation figures of the western sky culture and the stars' proper names. The layout of the
+// constellation figures of the western sky culture and the stars' proper names and designations. The layout of the
 // file is described at the top of tools/gen_stars.py.
 #pragma once
 
@@ -30,6 +30,9 @@ struct StarCatalogue {
     std::vector<CatalogueStar> stars; // brightest first
     std::vector<ConstellationFigure> constellations;
     std::vector<std::pair<int, std::string>> names; // star index, proper name
+    // Star index, Bayer or Flamsteed designation ("α CMa", "9 CMa", "61 Cyg A"; UTF-8), a star's
+    // designations in the order the catalogue gives them.
+    std::vector<std::pair<int, std::string>> designations;
 
     // The star of that proper name ("Sirius"), or null.
     const CatalogueStar* starNamed(const std::string& name) const;

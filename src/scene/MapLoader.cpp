@@ -50,7 +50,7 @@ void loadKindElement(GameMap& map, io::IXMLReader* xml, const core::stringc& kin
             new GameStarCatalogueObject(readTextAttribute(xml, L"file"));
         map.addObject(stars);
         stars->loadElement(xml);
-        logDetail("Star catalogue %s loaded: %zu stars.", stars->name.c_str(), stars->starCount);
+        logDetail("Star catalogue %s loaded: %zu stars.", stars->name.c_str(), stars->catalogue.stars.size());
     }
 }
 

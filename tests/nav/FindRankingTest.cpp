@@ -1,5 +1,6 @@
 // Find's ranking of titles for the typed text.
 #include "nav/FindRanking.h"
+#include "nav/StarFind.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,19 @@ TEST(FindRanking, ABlankQueryListsEveryTitleInOrder) {
     EXPECT_TRUE(blankQuery(L"  "));
     EXPECT_FALSE(blankQuery(L" s "));
     EXPECT_TRUE(blankQuery(L" - / "));
+}
+
+// Star designations are kept spelled in Latin letters; a Greek letter typed is read as its name,
+// and the catalogue's own (UTF-8) designations are spelled the same way.
+TEST(FindRanking, GreekLettersAreFoundByEitherSpelling) {
+    const std::vector<FindNames> stars = {{"Sirius", {"alpha CMa", "9 CMa", "HIP 32349"}},
+                                          {"Rigil Kentaurus", {"alpha1 Cen"}},
+                                          {"Hadar", {"beta Cen"}}};
+    EXPECT_EQ(std::vector<std::string>{"Sirius"}, ranked(L"\x3b1 CMa", stars));
+    EXPECT_EQ(std::vector<std::string>{"Sirius"}, ranked(L"ALPHA cma", stars));
+    EXPECT_EQ(std::vector<std::string>{"Rigil Kentaurus"}, ranked(L"\x391\x31 Cen", stars));
+    EXPECT_EQ(std::vector<std::string>{"Hadar"}, ranked(L"\x3b2 Cen", stars));
+    EXPECT_EQ("alpha1 Cen", latinDesignation("\xce\xb1\x31 Cen"));
+    EXPECT_EQ("omega Cen", latinDesignation("\xcf\x89 Cen"));
+    EXPECT_EQ("61 Cyg A", latinDesignation("61 Cyg A"));
 }

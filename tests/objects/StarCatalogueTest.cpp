@@ -72,6 +72,16 @@ std::string packedFile(const std::function<void(std::vector<PackedStar>&)>& chan
     return out;
 }
 
+// The designations' section, which files written before it lack: Sirius's Bayer and Flamsteed.
+std::string withDesignations(std::string bytes) {
+    put32(bytes, 2);
+    put32(bytes, 0);
+    putText(bytes, "\xce\xb1 CMa");
+    put32(bytes, 0);
+    putText(bytes, "9 CMa");
+    return bytes;
+}
+
 StarCatalogue read(const std::string& bytes, std::string& log) {
     StarCatalogue catalogue;
     log = TestEngine::captureLog([&] {
@@ -113,15 +123,17 @@ const FaultCase faultCases[] = {
      "star record 1 (HIP 32349) has a B-V colour index outside -1 to 5", 2, 1, 1},
     {"a figure line to a star the file lacks", packedFile(nullptr, 7),
      "line 1 of constellation Ori joins star record 2 and 8, but the file holds 3", 3, 1, 2},
-    {"bytes after the last record", packedFile() + "xyz", "has 3 bytes after its last record", 3, 2,
-     2},
+    {"bytes after the last record", withDesignations(packedFile()) + "xyz",
+     "has 3 bytes after its last record", 3, 2, 2},
+    {"cut inside the designations", withDesignations(packedFile()).substr(0, packedFile().size() + 9),
+     "ends inside designation record 1 of 2", 3, 2, 2},
 };
 
 } // namespace
 
-TEST(StarCatalogueReader, ReadsStarsFiguresAndNames) {
+TEST(StarCatalogueReader, ReadsStarsFiguresNamesAndDesignations) {
     std::string log;
-    const StarCatalogue catalogue = read(packedFile(), log);
+    const StarCatalogue catalogue = read(withDesignations(packedFile()), log);
     EXPECT_EQ("", errorLines(log));
     ASSERT_EQ(3u, catalogue.stars.size());
     EXPECT_FLOAT_EQ(-1.45f, catalogue.stars[0].magnitude);
@@ -134,6 +146,12 @@ TEST(StarCatalogueReader, ReadsStarsFiguresAndNames) {
     ASSERT_NE(nullptr, catalogue.starNamed("Betelgeuse"));
     EXPECT_EQ(27989u, catalogue.starNamed("Betelgeuse")->hip);
     EXPECT_EQ(nullptr, catalogue.starNamed("Vega"));
+    const std::vector<std::pair<int, std::string>> designations = {{0, "\xce\xb1 CMa"},
+                                                                    {0, "9 CMa"}};
+    EXPECT_EQ(designations, catalogue.designations);
+    // A file written before designations were packed ends after its names, and is whole.
+    EXPECT_TRUE(read(packedFile(), log).designations.empty());
+    EXPECT_EQ("", errorLines(log));
 }
 
 TEST(StarCatalogueReader, NamesEachFaultAndKeepsTheRest) {

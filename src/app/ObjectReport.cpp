@@ -1,0 +1,145 @@
+// Resolving a name on the windowless scene and writing its line.
+#include "app/ObjectReport.h"
+
+#include "app/WindowlessScene.h"
+#include "base/AppContext.h"
+#include "clock/Ephemeris.h"
+#include "clock/SimClock.h"
+#include "events/SkyFacts.h"
+#include "map/GameMap.h"
+#include "map/GameObject.h"
+#include "map/ObjectLookup.h"
+#include "motion/OrbitAnimator.h"
+#include "nav/BodyCatalog.h"
+#include "nav/NameLookup.h"
+#include "nav/StarFind.h"
+#include "objects/GameStarCatalogueObject.h"
+#include "viewer/TruePlaces.h"
+
+#include <cctype>
+#include <cmath>
+
+using namespace irr;
+
+namespace {
+
+// A CSV cell: quoted when it holds a comma, a quote or a line break.
+std::string cell(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : ";") + part;
+    return out;
+}
+
+// The constellation a Bayer or Flamsteed designation names: its last word of three letters
+// ("CMa" of "α CMa", "Cyg" of "61 Cyg A").
+std::string designationConstellation(const std::string& designation) {
+    std::string word, found;
+    for (size_t i = 0; i <= designation.size(); ++i) {
+        if (i == designation.size() || designation[i] == ' ') {
+            if (word.size() == 3 && std::isupper(static_cast<unsigned char>(word[0])))
+                found = word;
+            word.clear();
+        } else {
+            word += designation[i];
+        }
+    }
+    return found;
+}
+
+void printStar(const StarCatalogue& catalogue, int index, FILE* out) {
+    const CatalogueStar& star = catalogue.stars[static_cast<size_t>(index)];
+    std::string name, constellation;
+    std::vector<std::string> designations;
+    for (const auto& entry : catalogue.names)
+        if (entry.first == index && name.empty())
+            name = entry.second;
+    for (const auto& entry : catalogue.designations) {
+        if (entry.first != index)
+            continue;
+        designations.push_back(entry.second);
+        if (constellation.empty())
+            constellation = designationConstellation(entry.second);
+    }
+    if (star.hip)
+        designations.push_back("HIP " + std::to_string(star.hip));
+    if (name.empty() && !designations.empty()) {
+        name = designations.front();
+        designations.erase(designations.begin());
+    }
+    double ra = 0.0, dec = 0.0;
+    starEquatorial(star, ra, dec);
+    fprintf(out, "star,%s,%s,%.6f,%.6f,%.2f,%s\n", cell(name).c_str(),
+            cell(joined(designations)).c_str(), ra, dec, star.magnitude, constellation.c_str());
+}
+
+void printBody(int index, FILE* out) {
+    const Body& body = bodies()[static_cast<size_t>(index)];
+    std::vector<std::string> designations;
+    for (const core::stringc& designation : body.designations)
+        designations.push_back(designation.c_str());
+    const int earth = bodyNamed("Earth");
+    const double jdTt = simulationClock().jdTt();
+    std::string place = ",,";
+    if (earth >= 0 && earth != index) {
+        const SkyFacts facts =
+            skyFactsOf(trueHeliocentricAu(body.object->node, jdTt),
+                       trueHeliocentricAu(bodies()[earth].object->node, jdTt), 0.0);
+        const OrbitAnimator* orbit = orbitAnimatorOf(body.object->node->getParent());
+        const double magnitude = orbit && orbit->source.fromEphemeris
+                                     ? magnitudeFromEarth(orbit->source.body, jdTt)
+                                     : std::nan("");
+        char text[96];
+        snprintf(text, sizeof(text), "%.6f,%.6f,", facts.raHours * 15.0, facts.decDegrees);
+        place = text;
+        if (std::isfinite(magnitude)) {
+            snprintf(text, sizeof(text), "%.2f", magnitude);
+            place += text;
+        }
+    }
+    fprintf(out, "body,%s,%s,%s,\n", cell(body.title.c_str()).c_str(),
+            cell(joined(designations)).c_str(), place.c_str());
+}
+
+} // namespace
+
+int printObject(const std::string& name, double jdUt, FILE* out) {
+    if (!openWindowlessScene()) {
+        fprintf(stderr, "ERROR: the engine could not be started without a window.\n");
+        return 1;
+    }
+    loadDescriptionTable("maps/_descriptions.xml");
+    buildBodyCatalog();
+    simulationClock().setJdUt(jdUt);
+    appContext.smgr->getRootSceneNode()->OnAnimate(appContext.timer->getTime());
+    const StarCatalogue* stars = mapStarCatalogue(*appContext.map);
+    // The command line is UTF-8: its Greek letters are spelled out before the bytes are widened.
+    const NamedThing found = lookUpName(core::stringw(latinDesignation(name).c_str()), stars);
+    int code = 0;
+    if (found.kind == NamedThing::Kind::none) {
+        fprintf(stderr, "orbivane: --print-object \"%s\": no body or star of that name\n",
+                name.c_str());
+        code = 2;
+    } else {
+        fprintf(out, "kind,name,designations,ra_deg,dec_deg,magnitude,constellation\n");
+        if (found.kind == NamedThing::Kind::star)
+            printStar(*stars, found.index, out);
+        else
+            printBody(found.index, out);
+    }
+    fflush(out);
+    clearBodyCatalog();
+    forgetObjectLookups();
+    releaseDescriptionTable();
+    closeWindowlessScene();
+    return code;
+}
