@@ -1,5 +1,6 @@
 // Fuzzes the reader of the packed star catalogue (sky/stars.dat): whatever the bytes, it returns
-// stars of unit direction and a magnitude in range, and figure lines and names that point at them.
+// stars of unit direction and a magnitude in range, and figure lines, names and designations that
+// point at them.
 #include "FuzzEngine.h"
 #include "objects/StarCatalogue.h"
 
@@ -19,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 __builtin_trap();
     for (const auto& name : catalogue.names)
         if (name.first < 0 || name.first >= count)
+            __builtin_trap();
+    for (const auto& designation : catalogue.designations)
+        if (designation.first < 0 || designation.first >= count)
             __builtin_trap();
     return 0;
 }

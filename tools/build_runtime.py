@@ -4,6 +4,7 @@ packed star catalogue sky/stars.dat and the media archive data.dat (meshes and t
     build_runtime.py --source REPO --out BUILD/runtime [--stellarium DIR]
                      [--stellarium-minor FILE] [--fonts DIR]
                      [--stellarium-stars DIR] [--stellarium-culture DIR]
+                     [--stellarium-spans FILE]
 
 Same inputs give the same bytes: nothing depends on the clock, the archive has fixed dates and
 sorted members, and the PNG writer embeds no dates.
@@ -45,6 +46,7 @@ def parse_args(argv):
     p.add_argument("--fonts", default="/usr/share/fonts/truetype/dejavu")
     p.add_argument("--stellarium-stars", default="/usr/share/stellarium/stars/default")
     p.add_argument("--stellarium-culture", default="/usr/share/stellarium/skycultures/western")
+    p.add_argument("--stellarium-spans", default="/usr/share/stellarium/data/constellations_spans.dat")
     return p.parse_args(argv)
 
 
@@ -89,6 +91,8 @@ def build_media(args, table, minor, staging, archive):
     make_archive.write_archive(archive, os.path.join(staging, "data.dat"))
     stars_path = os.path.join(staging, "sky", "stars.dat")
     gen_stars.write_stars(args.stellarium_stars, args.stellarium_culture, stars_path)
+    # Roman's table of the IAU boundaries (CDS VI/42), as stellarium-data ships it.
+    shutil.copyfile(args.stellarium_spans, os.path.join(staging, "sky", "constellation_spans.dat"))
     gen_fonts.write_fonts(args.fonts, os.path.join(staging, "media_fonts"))
     gen_gui.write_gui(args.fonts, os.path.join(staging, "media_gui"))
     gen_credits.write_credits(

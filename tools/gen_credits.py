@@ -36,9 +36,13 @@ bodies are made by Orbivane's build tools.
 STARS = """
 The star catalogue sky/stars.dat is packed by Orbivane's build tools from the same package's star
 catalogue (stars/default/stars_0_0v0_8.cat and stars_1_0v0_8.cat, every star to magnitude 6.5)
-and the constellation figures, constellation names and star names of its western sky culture
+with the stars' Bayer and Flamsteed designations (stars/default/name.fab), and the constellation
+figures, constellation names and star names of its western sky culture
 (skycultures/western/constellationship.fab, constellation_names.eng.fab, star_names.fab), covered
-by the "Files: *" stanza above. The package's credits name the sources of the star data:
+by the "Files: *" stanza above. sky/constellation_spans.dat is the same package's
+data/constellations_spans.dat: the IAU constellation boundaries as the table of Roman, N. G.
+(1987), "Identification of a constellation from a position", PASP 99, 695 (CDS catalogue VI/42).
+The package's credits name the sources of the star data:
 
   3.1 The Hipparcos star catalog, from ESA (European Space Agency) and the Hipparcos mission,
       ref. ESA, 1997, The Hipparcos and Tycho Catalogues, ESA SP-1200

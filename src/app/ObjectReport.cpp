@@ -13,10 +13,10 @@
 #include "nav/BodyCatalog.h"
 #include "nav/NameLookup.h"
 #include "nav/StarFind.h"
+#include "objects/ConstellationSpans.h"
 #include "objects/GameStarCatalogueObject.h"
 #include "viewer/TruePlaces.h"
 
-#include <cctype>
 #include <cmath>
 
 using namespace irr;
@@ -40,36 +40,31 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-// The constellation a Bayer or Flamsteed designation names: its last word of three letters
-// ("CMa" of "α CMa", "Cyg" of "61 Cyg A").
-std::string designationConstellation(const std::string& designation) {
-    std::string word, found;
-    for (size_t i = 0; i <= designation.size(); ++i) {
-        if (i == designation.size() || designation[i] == ' ') {
-            if (word.size() == 3 && std::isupper(static_cast<unsigned char>(word[0])))
-                found = word;
-            word.clear();
-        } else {
-            word += designation[i];
-        }
+// The J2000 place, magnitude and constellation cells "ra,dec,magnitude,constellation"; the
+// magnitude cell is empty when it is not finite.
+std::string placeCells(double raDeg, double decDeg, double magnitude,
+                       const ConstellationSpans& spans) {
+    char text[96];
+    snprintf(text, sizeof(text), "%.6f,%.6f,", raDeg, decDeg);
+    std::string cells = text;
+    if (std::isfinite(magnitude)) {
+        snprintf(text, sizeof(text), "%.2f", magnitude);
+        cells += text;
     }
-    return found;
+    return cells + "," + spans.constellationOf(raDeg, decDeg);
 }
 
-void printStar(const StarCatalogue& catalogue, int index, FILE* out) {
+void printStar(const StarCatalogue& catalogue, int index, const ConstellationSpans& spans,
+               FILE* out) {
     const CatalogueStar& star = catalogue.stars[static_cast<size_t>(index)];
-    std::string name, constellation;
+    std::string name;
     std::vector<std::string> designations;
     for (const auto& entry : catalogue.names)
         if (entry.first == index && name.empty())
             name = entry.second;
-    for (const auto& entry : catalogue.designations) {
-        if (entry.first != index)
-            continue;
-        designations.push_back(entry.second);
-        if (constellation.empty())
-            constellation = designationConstellation(entry.second);
-    }
+    for (const auto& entry : catalogue.designations)
+        if (entry.first == index)
+            designations.push_back(entry.second);
     if (star.hip)
         designations.push_back("HIP " + std::to_string(star.hip));
     if (name.empty() && !designations.empty()) {
@@ -78,18 +73,18 @@ void printStar(const StarCatalogue& catalogue, int index, FILE* out) {
     }
     double ra = 0.0, dec = 0.0;
     starEquatorial(star, ra, dec);
-    fprintf(out, "star,%s,%s,%.6f,%.6f,%.2f,%s\n", cell(name).c_str(),
-            cell(joined(designations)).c_str(), ra, dec, star.magnitude, constellation.c_str());
+    fprintf(out, "star,%s,%s,%s\n", cell(name).c_str(), cell(joined(designations)).c_str(),
+            placeCells(ra, dec, star.magnitude, spans).c_str());
 }
 
-void printBody(int index, FILE* out) {
+void printBody(int index, const ConstellationSpans& spans, FILE* out) {
     const Body& body = bodies()[static_cast<size_t>(index)];
     std::vector<std::string> designations;
     for (const core::stringc& designation : body.designations)
         designations.push_back(designation.c_str());
     const int earth = bodyNamed("Earth");
     const double jdTt = simulationClock().jdTt();
-    std::string place = ",,";
+    std::string place = ",,,";
     if (earth >= 0 && earth != index) {
         const SkyFacts facts =
             skyFactsOf(trueHeliocentricAu(body.object->node, jdTt),
@@ -98,15 +93,9 @@ void printBody(int index, FILE* out) {
         const double magnitude = orbit && orbit->source.fromEphemeris
                                      ? magnitudeFromEarth(orbit->source.body, jdTt)
                                      : std::nan("");
-        char text[96];
-        snprintf(text, sizeof(text), "%.6f,%.6f,", facts.raHours * 15.0, facts.decDegrees);
-        place = text;
-        if (std::isfinite(magnitude)) {
-            snprintf(text, sizeof(text), "%.2f", magnitude);
-            place += text;
-        }
+        place = placeCells(facts.raHours * 15.0, facts.decDegrees, magnitude, spans);
     }
-    fprintf(out, "body,%s,%s,%s,\n", cell(body.title.c_str()).c_str(),
+    fprintf(out, "body,%s,%s,%s\n", cell(body.title.c_str()).c_str(),
             cell(joined(designations)).c_str(), place.c_str());
 }
 
@@ -130,11 +119,12 @@ int printObject(const std::string& name, double jdUt, FILE* out) {
                 name.c_str());
         code = 2;
     } else {
+        const ConstellationSpans spans = loadShippedConstellationSpans();
         fprintf(out, "kind,name,designations,ra_deg,dec_deg,magnitude,constellation\n");
         if (found.kind == NamedThing::Kind::star)
-            printStar(*stars, found.index, out);
+            printStar(*stars, found.index, spans, out);
         else
-            printBody(found.index, out);
+            printBody(found.index, spans, out);
     }
     fflush(out);
     clearBodyCatalog();

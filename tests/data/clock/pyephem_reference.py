@@ -3,6 +3,7 @@
 Usage: pyephem_reference.py planets|moon|earth JD_TT...
        pyephem_reference.py minor EPOCH,A,E,I,NODE,PERI,M JD_TT...
        pyephem_reference.py stars
+       pyephem_reference.py constellations
 Prints one line per date and body: "jd name lon lat" in degrees, J2000 ecliptic (planets and
 minor: heliocentric; moon: geocentric direction), or for "earth": "jd pole_ra pole_dec
 greenwich_ra greenwich_dec" in the J2000 equator (the mean pole of date and the direction of
@@ -10,9 +11,13 @@ Greenwich, from apparent sidereal time). "minor" is a body on the heliocentric e
 (epoch of the mean anomaly as a TT Julian date, a in AU, angles in degrees, J2000 ecliptic), as
 PyEphem's EllipticalBody computes it. "stars" prints "name lon lat magnitude" of a dozen bright
 stars of PyEphem's own star catalogue: J2000 ecliptic places at the J2000 epoch.
+"constellations" prints "ra dec abbreviation" (J2000 degrees) of 1000 directions spread evenly at
+random over the sphere (a fixed seed), with the constellation PyEphem's ephem.constellation() names
+for each (Roman's table of spans, precessed from the J2000 equinox to B1875).
 """
 
 import math
+import random
 import sys
 
 import ephem
@@ -97,9 +102,18 @@ def stars():
         print("%s %.7f %.7f %.2f" % (name, math.degrees(e.lon), math.degrees(e.lat), star.mag))
 
 
+def constellations():
+    rng = random.Random(1875)
+    for _ in range(1000):
+        ra = rng.uniform(0.0, 360.0)
+        dec = math.degrees(math.asin(rng.uniform(-1.0, 1.0)))
+        abbreviation = ephem.constellation((math.radians(ra), math.radians(dec)), epoch=ephem.J2000)[0]
+        print("%.7f %.7f %s" % (ra, dec, abbreviation))
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "stars":
-        stars()
+    if sys.argv[1] in ("stars", "constellations"):
+        {"stars": stars, "constellations": constellations}[sys.argv[1]]()
         sys.exit(0)
     if sys.argv[1] == "minor":
         mode, dates = minor_body(sys.argv[2]), sys.argv[3:]
