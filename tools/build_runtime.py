@@ -4,7 +4,7 @@ packed star catalogue sky/stars.dat and the media archive data.dat (meshes and t
     build_runtime.py --source REPO --out BUILD/runtime [--stellarium DIR]
                      [--stellarium-minor FILE] [--fonts DIR]
                      [--stellarium-stars DIR] [--stellarium-culture DIR]
-                     [--stellarium-spans FILE]
+                     [--stellarium-spans FILE] [--stellarium-nebulae DIR]
 
 Same inputs give the same bytes: nothing depends on the clock, the archive has fixed dates and
 sorted members, and the PNG writer embeds no dates.
@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bodies  # noqa: E402
 import gen_credits  # noqa: E402
+import gen_deepsky  # noqa: E402
 import gen_descriptions  # noqa: E402
 import gen_fonts  # noqa: E402
 import gen_galaxy  # noqa: E402
@@ -47,6 +48,7 @@ def parse_args(argv):
     p.add_argument("--stellarium-stars", default="/usr/share/stellarium/stars/default")
     p.add_argument("--stellarium-culture", default="/usr/share/stellarium/skycultures/western")
     p.add_argument("--stellarium-spans", default="/usr/share/stellarium/data/constellations_spans.dat")
+    p.add_argument("--stellarium-nebulae", default="/usr/share/stellarium/nebulae/default")
     return p.parse_args(argv)
 
 
@@ -93,6 +95,7 @@ def build_media(args, table, minor, staging, archive):
     gen_stars.write_stars(args.stellarium_stars, args.stellarium_culture, stars_path)
     # Roman's table of the IAU boundaries (CDS VI/42), as stellarium-data ships it.
     shutil.copyfile(args.stellarium_spans, os.path.join(staging, "sky", "constellation_spans.dat"))
+    gen_deepsky.write_deepsky(args.stellarium_nebulae, os.path.join(staging, "sky", "deepsky.dat"))
     gen_fonts.write_fonts(args.fonts, os.path.join(staging, "media_fonts"))
     gen_gui.write_gui(args.fonts, os.path.join(staging, "media_gui"))
     gen_credits.write_credits(

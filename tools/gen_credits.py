@@ -42,7 +42,9 @@ figures, constellation names and star names of its western sky culture
 by the "Files: *" stanza above. sky/constellation_spans.dat is the same package's
 data/constellations_spans.dat: the IAU constellation boundaries as the table of Roman, N. G.
 (1987), "Identification of a constellation from a position", PASP 99, 695 (CDS catalogue VI/42).
-The package's credits name the sources of the star data:
+sky/deepsky.dat is packed by the same tools from the package's deep-sky catalogue and its names
+(nebulae/default/catalog.dat, names.dat), covered by the "Files: *" stanza above. The package's
+credits name the sources of the star data:
 
   3.1 The Hipparcos star catalog, from ESA (European Space Agency) and the Hipparcos mission,
       ref. ESA, 1997, The Hipparcos and Tycho Catalogues, ESA SP-1200

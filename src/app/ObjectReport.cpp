@@ -14,9 +14,11 @@
 #include "nav/NameLookup.h"
 #include "nav/StarFind.h"
 #include "objects/ConstellationSpans.h"
+#include "objects/DeepSkyCatalogue.h"
 #include "objects/GameStarCatalogueObject.h"
 #include "viewer/TruePlaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace irr;
@@ -77,6 +79,18 @@ void printStar(const StarCatalogue& catalogue, int index, const ConstellationSpa
             placeCells(ra, dec, star.magnitude, spans).c_str());
 }
 
+void printDeepSky(const DeepSkyObject& object, const ConstellationSpans& spans, FILE* out) {
+    std::vector<std::string> designations = object.designations;
+    for (const std::string& name : object.names)
+        designations.push_back(name);
+    designations.erase(std::find(designations.begin(), designations.end(), object.title()));
+    fprintf(out, "%s,%s,%s,%s\n", cell(object.type).c_str(), cell(object.title()).c_str(),
+            cell(joined(designations)).c_str(),
+            placeCells(object.raDeg, object.decDeg,
+                       object.magnitude < 99.0 ? object.magnitude : std::nan(""), spans)
+                .c_str());
+}
+
 void printBody(int index, const ConstellationSpans& spans, FILE* out) {
     const Body& body = bodies()[static_cast<size_t>(index)];
     std::vector<std::string> designations;
@@ -111,11 +125,13 @@ int printObject(const std::string& name, double jdUt, FILE* out) {
     simulationClock().setJdUt(jdUt);
     appContext.smgr->getRootSceneNode()->OnAnimate(appContext.timer->getTime());
     const StarCatalogue* stars = mapStarCatalogue(*appContext.map);
+    const DeepSkyCatalogue deepSky = loadShippedDeepSkyCatalogue();
     // The command line is UTF-8: its Greek letters are spelled out before the bytes are widened.
-    const NamedThing found = lookUpName(core::stringw(latinDesignation(name).c_str()), stars);
+    const NamedThing found =
+        lookUpName(core::stringw(latinDesignation(name).c_str()), {stars, &deepSky});
     int code = 0;
     if (found.kind == NamedThing::Kind::none) {
-        fprintf(stderr, "orbivane: --print-object \"%s\": no body or star of that name\n",
+        fprintf(stderr, "orbivane: --print-object \"%s\": nothing of that name: no body, star or deep-sky object\n",
                 name.c_str());
         code = 2;
     } else {
@@ -123,6 +139,8 @@ int printObject(const std::string& name, double jdUt, FILE* out) {
         fprintf(out, "kind,name,designations,ra_deg,dec_deg,magnitude,constellation\n");
         if (found.kind == NamedThing::Kind::star)
             printStar(*stars, found.index, spans, out);
+        else if (found.kind == NamedThing::Kind::deepSky)
+            printDeepSky(deepSky.objects[static_cast<size_t>(found.index)], spans, out);
         else
             printBody(found.index, spans, out);
     }

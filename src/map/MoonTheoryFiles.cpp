@@ -2,6 +2,7 @@
 #include "map/MoonTheoryFiles.h"
 
 #include "base/AppContext.h"
+#include "base/DataFile.h"
 #include "base/Log.h"
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
@@ -23,27 +24,22 @@ constexpr long maxFileBytes = 1 << 20;
 
 // The whole file as text; false (after logging) when it cannot be read.
 bool readText(const char* fileName, std::string& text) {
-    io::IReadFile* file =
-        appContext.fileSystem ? appContext.fileSystem->createAndOpenFile(fileName) : nullptr;
-    if (!file) {
+    switch (readDataFile(fileName, text, maxFileBytes)) {
+    case DataFileRead::ok:
+        return true;
+    case DataFileRead::missing:
         logMessage("ERROR: %s cannot be opened; its moons keep their mean elements!", fileName);
         return false;
-    }
-    const long size = file->getSize();
-    if (size > maxFileBytes) {
-        logMessage("ERROR: %s is %ld bytes, more than a theory's file holds; its moons keep their "
-                   "mean elements!",
-                   fileName, size);
-        file->drop();
+    case DataFileRead::tooLarge:
+        logMessage("ERROR: %s is larger than a theory's file, %ld bytes; its moons keep their mean "
+                   "elements!",
+                   fileName, maxFileBytes);
         return false;
+    case DataFileRead::partial:
+        break;
     }
-    text.assign(static_cast<size_t>(size), '\0');
-    const bool whole = file->read(&text[0], static_cast<u32>(size)) == size;
-    file->drop();
-    if (!whole)
-        logMessage("ERROR: %s could not be read whole; its moons keep their mean elements!",
-                   fileName);
-    return whole;
+    logMessage("ERROR: %s could not be read whole; its moons keep their mean elements!", fileName);
+    return false;
 }
 
 std::shared_ptr<const MoonTheory> galileanFromText(const std::string& text,

@@ -3,6 +3,7 @@
 
 #include "nav/BodyCatalog.h"
 #include "nav/StarFind.h"
+#include "objects/DeepSkyCatalogue.h"
 #include "objects/StarCatalogue.h"
 
 using namespace irr;
@@ -24,7 +25,19 @@ const std::vector<FindNames>& cachedStarNames(const StarCatalogue& stars) {
 
 } // namespace
 
-std::vector<NamedThing> rankNamedThings(const core::stringw& query, const StarCatalogue* stars,
+FindNames deepSkyFindNames(const DeepSkyObject& object) {
+    FindNames names;
+    names.title = latinDesignation(object.title()).c_str();
+    for (const std::string& designation : object.designations)
+        if (designation != object.title())
+            names.designations.push_back(designation.c_str());
+    for (const std::string& name : object.names)
+        if (name != object.title())
+            names.designations.push_back(latinDesignation(name).c_str());
+    return names;
+}
+
+std::vector<NamedThing> rankNamedThings(const core::stringw& query, SkyCatalogues sky,
                                         std::vector<FindNames>* names) {
     std::vector<NamedThing> things;
     std::vector<FindNames> all;
@@ -34,8 +47,14 @@ std::vector<NamedThing> rankNamedThings(const core::stringw& query, const StarCa
             all.push_back({bodies()[i].title, bodies()[i].designations});
         }
     }
-    if (stars && !blankQuery(query)) {
-        const std::vector<FindNames>& starNames = cachedStarNames(*stars);
+    if (sky.deepSky && !blankQuery(query)) {
+        for (int i = 0; i < static_cast<int>(sky.deepSky->objects.size()); ++i) {
+            things.push_back({NamedThing::Kind::deepSky, i});
+            all.push_back(deepSkyFindNames(sky.deepSky->objects[static_cast<size_t>(i)]));
+        }
+    }
+    if (sky.stars && !blankQuery(query)) {
+        const std::vector<FindNames>& starNames = cachedStarNames(*sky.stars);
         for (int i = 0; i < static_cast<int>(starNames.size()); ++i) {
             things.push_back({NamedThing::Kind::star, i});
             all.push_back(starNames[static_cast<size_t>(i)]);
@@ -52,9 +71,9 @@ std::vector<NamedThing> rankNamedThings(const core::stringw& query, const StarCa
     return ranked;
 }
 
-NamedThing lookUpName(const core::stringw& query, const StarCatalogue* stars) {
+NamedThing lookUpName(const core::stringw& query, SkyCatalogues sky) {
     if (blankQuery(query))
         return NamedThing();
-    const std::vector<NamedThing> ranked = rankNamedThings(query, stars);
+    const std::vector<NamedThing> ranked = rankNamedThings(query, sky);
     return ranked.empty() ? NamedThing() : ranked.front();
 }

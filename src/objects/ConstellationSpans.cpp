@@ -1,12 +1,11 @@
 // Reading Roman's table of constellation spans and finding a direction's constellation in it.
 #include "objects/ConstellationSpans.h"
 
-#include "base/AppContext.h"
+#include "base/DataFile.h"
 #include "base/Log.h"
 
 #include <libnova/precession.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -101,16 +100,11 @@ std::string ConstellationSpans::constellationOf(double raDeg, double decDeg) con
 
 ConstellationSpans loadShippedConstellationSpans() {
     const char* name = "sky/constellation_spans.dat";
-    irr::io::IReadFile* file =
-        appContext.fileSystem ? appContext.fileSystem->createAndOpenFile(name) : nullptr;
-    if (!file) {
-        logMessage("ERROR: constellation spans %s could not be opened; no constellation is named!",
+    std::string text;
+    if (readDataFile(name, text, 1 << 20) != DataFileRead::ok) {
+        logMessage("ERROR: constellation spans %s could not be read; no constellation is named!",
                    name);
         return ConstellationSpans();
     }
-    std::string text(static_cast<size_t>(std::max(file->getSize(), 0L)), '\0');
-    const irr::s32 read = file->read(&text[0], static_cast<irr::u32>(text.size()));
-    text.resize(static_cast<size_t>(std::max(read, 0)));
-    file->drop();
     return readConstellationSpans(text, name);
 }

@@ -2,6 +2,7 @@
 #include "objects/GameStarCatalogueObject.h"
 
 #include "base/AppContext.h"
+#include "base/DataFile.h"
 #include "base/Log.h"
 #include "map/GameMap.h"
 #include "map/XmlBlock.h"
@@ -14,19 +15,19 @@ using namespace irr;
 
 namespace {
 
+// Far above the shipped catalogue's size: a larger file is damaged.
+constexpr long maxCatalogueBytes = 64L << 20;
+
 StarCatalogue loadCatalogue(const core::stringc& fileName) {
-    io::IReadFile* file =
-        fileName.empty() ? nullptr : appContext.fileSystem->createAndOpenFile(fileName);
-    if (!file) {
+    std::string bytes;
+    if (fileName.empty() ||
+        readDataFile(fileName.c_str(), bytes, maxCatalogueBytes) != DataFileRead::ok) {
         logMessage("ERROR: star catalogue \"%s\" could not be opened; no stars are drawn!",
                    fileName.c_str());
         return StarCatalogue();
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(file->getSize(), 0L)));
-    const s32 read = file->read(bytes.data(), static_cast<u32>(bytes.size()));
-    file->drop();
-    bytes.resize(static_cast<std::size_t>(std::max(read, 0)));
-    return readStarCatalogue(bytes.data(), bytes.size(), fileName.c_str());
+    return readStarCatalogue(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             fileName.c_str());
 }
 
 } // namespace

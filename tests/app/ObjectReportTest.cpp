@@ -16,7 +16,8 @@ struct ObjectCase {
 };
 
 // Names as users type them: proper names with and without typos, Bayer designations spelled or
-// with the Greek letter, Flamsteed numbers, Hipparcos numbers, and the bodies.
+// with the Greek letter, Flamsteed numbers, Hipparcos numbers, Messier and NGC numbers, the
+// deep-sky objects' names, and the bodies.
 const ObjectCase objectCases[] = {
     {"Sirius", "star,Sirius,\xce\xb1 CMa;9 CMa;HIP 32349,101.28715"},
     {"alpha CMa", "star,Sirius,"},
@@ -27,6 +28,12 @@ const ObjectCase objectCases[] = {
     {"Betelgeuze", "star,Betelgeuse,"},
     {"61 Cyg", "star,61 Cyg A,HIP 104214,316.71"},
     {"Polaris", "star,Polaris,"},
+    {"M31", "galaxy,Andromeda Galaxy,M 31;NGC 224;"},
+    {"NGC 224", "galaxy,Andromeda Galaxy,"},
+    {"andromeda galaxy", "galaxy,Andromeda Galaxy,"},
+    {"Orion Nebula", "hii-region,Great Orion Nebula,M 42;NGC 1976;"},
+    {"Pleiades", "cluster-with-nebulosity,Pleiades,M 45;"},
+    {"Pleiadez", "cluster-with-nebulosity,Pleiades,"},
     {"Jupiter", "body,Jupiter,,"},
     {"Halley", "body,Halley,1P,"},
 };
@@ -42,7 +49,9 @@ TEST(ObjectReport, ResolvesStarsAndBodiesByTheNamesUsersType) {
         ASSERT_EQ(0u, run.out.find(header)) << c.query << ": " << run.out;
         EXPECT_EQ(header.size(), run.out.find(c.line, header.size())) << c.query << ": " << run.out;
     }
-    // The constellation comes from the designations; a star's place is J2000's.
+    // The constellation is the one the boundaries give: the Andromeda Galaxy's is Andromeda.
+    const ProgramOutput galaxy = runProgram({"--data", data.c_str(), "--print-object", "M31"});
+    EXPECT_NE(std::string::npos, galaxy.out.find(",10.684707,41.268747,3.40,And\n")) << galaxy.out;
     const ProgramOutput vega = runProgram({"--data", data.c_str(), "--print-object", "Vega"});
     EXPECT_NE(std::string::npos, vega.out.find(",0.0")) << vega.out;
     EXPECT_EQ('\n', vega.out.back());
@@ -55,7 +64,8 @@ TEST(ObjectReport, RefusesWhatItCannotResolve) {
         runProgram({"--data", data.c_str(), "--print-object", "Xyzzyplugh"});
     EXPECT_EQ(2, unknown.code);
     EXPECT_EQ("", unknown.out);
-    EXPECT_NE(std::string::npos, unknown.err.find("--print-object \"Xyzzyplugh\": no body or star"))
+    EXPECT_NE(std::string::npos,
+              unknown.err.find("--print-object \"Xyzzyplugh\": nothing of that name"))
         << unknown.err;
     const ProgramOutput empty = runProgram({"--print-object", " "});
     EXPECT_EQ(2, empty.code);
