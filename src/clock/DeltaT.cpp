@@ -1,8 +1,14 @@
-// Delta T after F. Espenak and J. Meeus, "Five Millennium Canon of Solar Eclipses: -1999 to +3000"
-// (NASA/TP-2006-214141), section 2.6, as published with NASA's eclipse predictions:
-// https://eclipse.gsfc.nasa.gov/LEcat5/deltatpoly.html ("Polynomial Expressions for Delta T").
-// Outside -500..2150 both sides use the long-term parabola -20 + 32 u^2, u = (y - 1820) / 100, of
-// Morrison and Stephenson (2004), which the canon uses before -500 and after 2150.
+// Delta T from three pieces joined without steps:
+//  - before -720, the long-term parabola -320 + 32.5 u^2, u = (y - 1825) / 100, of Stephenson,
+//    Morrison and Hohenkerk (Proc. R. Soc. A 472, 2016, 20160404, eq. 5.1), brought onto the
+//    spline's value and slope at -720 by a cubic correction that fades out over a thousand years;
+//  - -720 to 2019, their cubic spline with the 2021 addendum (Table S15.2020);
+//  - from 2019, the observed values, and after the last of them the extrapolation
+//    Delta T = D + r t + 0.00325 t^2 (t years after the last value D, r the rate there): the
+//    long-term parabola's steady lengthening of the day (32.5 s per century squared) added to the
+//    last observed rate. The decade-scale fluctuations it leaves out make its error grow to about
+//    a second in ten years and a minute or more a century ahead.
+// The numbers themselves are in data/delta_t.inc, with their sources.
 #include "clock/DeltaT.h"
 
 #include "clock/Calendar.h"
@@ -11,8 +17,33 @@
 
 namespace {
 
-// The canon's decimal year: the calendar year plus the part of it gone by (it takes the middle of
-// the month, year + (month - 0.5) / 12; the day's own place is closer still).
+struct SplineRow {
+    double from, to, a0, a1, a2, a3;
+};
+
+const SplineRow splineRows[] = {
+#define DELTA_T_SPLINE_ROWS
+#include "../../data/delta_t.inc"
+#undef DELTA_T_SPLINE_ROWS
+};
+constexpr int splineRowCount = sizeof(splineRows) / sizeof(splineRows[0]);
+
+struct ObservedRow {
+    double year, seconds;
+};
+
+const ObservedRow observedRows[] = {
+#define DELTA_T_OBSERVED_ROWS
+#include "../../data/delta_t.inc"
+#undef DELTA_T_OBSERVED_ROWS
+};
+constexpr int observedRowCount = sizeof(observedRows) / sizeof(observedRows[0]);
+
+constexpr double pastJoinYears = 1000.0;
+// Half the second derivative of the long-term parabola, seconds per year squared.
+constexpr double longTermHalfAcceleration = 32.5 / 10000.0;
+
+// The decimal year: the calendar year plus the part of it gone by.
 double decimalYear(double jdUt) {
     // Beyond the calendar's exact range the year's length no longer matters to the parabola.
     if (!(jdUt > 0.0 && jdUt < 5.0e6))
@@ -23,80 +54,100 @@ double decimalYear(double jdUt) {
     return year + (jdUt - start) / (end - start);
 }
 
-// c[0] + c[1] t + c[2] t^2 + ...
-template <int N> double polynomial(const double (&c)[N], double t) {
-    double sum = 0.0;
-    for (int i = N - 1; i >= 0; --i)
-        sum = sum * t + c[i];
-    return sum;
-}
-
 double parabola(double y) {
-    const double u = (y - 1820.0) / 100.0;
-    return -20.0 + 32.0 * u * u;
+    const double u = (y - 1825.0) / 100.0;
+    return -320.0 + 32.5 * u * u;
 }
 
-double canonDeltaT(double y) {
-    if (y < -500.0 || y >= 2150.0)
+double parabolaSlope(double y) {
+    return 0.65 * (y - 1825.0) / 100.0;
+}
+
+// Value and slope (seconds per year) of the spline row at y.
+void splineAt(const SplineRow& r, double y, double& value, double& slope) {
+    const double span = r.to - r.from, t = (y - r.from) / span;
+    value = r.a0 + t * (r.a1 + t * (r.a2 + t * r.a3));
+    slope = (r.a1 + t * (2 * r.a2 + t * 3 * r.a3)) / span;
+}
+
+// Before the spline: the parabola plus a correction with the spline's value and slope at its
+// start, falling to zero with zero slope pastJoinYears earlier (a cubic Hermite).
+double beforeSpline(double y) {
+    const double start = splineRows[0].from;
+    const double s = (start - y) / pastJoinYears;
+    if (s >= 1.0)
         return parabola(y);
-    if (y < 500.0) {
-        static const double c[] = {10583.6,    -1014.41,    33.78311,    -5.952053,
-                                   -0.1798452, 0.022174192, 0.0090316521};
-        return polynomial(c, y / 100.0);
+    double value, slope;
+    splineAt(splineRows[0], start, value, slope);
+    const double d0 = value - parabola(start);
+    const double m0 = -(slope - parabolaSlope(start)) * pastJoinYears; // d/ds of the correction
+    const double h00 = (1 + 2 * s) * (1 - s) * (1 - s), h10 = s * (1 - s) * (1 - s);
+    return parabola(y) + d0 * h00 + m0 * h10;
+}
+
+// Slope at an observed row: the spline's where the rows start, else the differences around it.
+double observedSlope(int i) {
+    if (i == 0) {
+        double value, slope;
+        splineAt(splineRows[splineRowCount - 1], observedRows[0].year, value, slope);
+        return slope;
     }
-    if (y < 1600.0) {
-        static const double c[] = {1574.2,     -556.01,      71.23472,    0.319781,
-                                   -0.8503463, -0.005050998, 0.0083572073};
-        return polynomial(c, (y - 1000.0) / 100.0);
+    const ObservedRow &a = observedRows[i - 1],
+                      &b = observedRows[i == observedRowCount - 1 ? i : i + 1];
+    return (b.seconds - a.seconds) / (b.year - a.year);
+}
+
+// Between observed rows: a cubic Hermite through their values and slopes.
+double betweenObserved(double y) {
+    int i = 0;
+    while (i + 2 < observedRowCount && y >= observedRows[i + 1].year)
+        ++i;
+    const ObservedRow &a = observedRows[i], &b = observedRows[i + 1];
+    const double h = b.year - a.year, s = (y - a.year) / h;
+    const double h00 = (1 + 2 * s) * (1 - s) * (1 - s), h10 = s * (1 - s) * (1 - s);
+    const double h01 = s * s * (3 - 2 * s), h11 = s * s * (s - 1);
+    return h00 * a.seconds + h10 * h * observedSlope(i) + h01 * b.seconds +
+           h11 * h * observedSlope(i + 1);
+}
+
+double afterObserved(double y) {
+    const ObservedRow& last = observedRows[observedRowCount - 1];
+    const double t = y - last.year;
+    return last.seconds + observedSlope(observedRowCount - 1) * t +
+           longTermHalfAcceleration * t * t;
+}
+
+double deltaTOfYear(double y) {
+    if (y < splineRows[0].from)
+        return beforeSpline(y);
+    if (y < observedRows[0].year) {
+        int i = 0;
+        while (i + 1 < splineRowCount && y >= splineRows[i].to)
+            ++i;
+        double value, slope;
+        splineAt(splineRows[i], y, value, slope);
+        return value;
     }
-    if (y < 1700.0) {
-        static const double c[] = {120.0, -0.9808, -0.01532, 1.0 / 7129.0};
-        return polynomial(c, y - 1600.0);
-    }
-    if (y < 1800.0) {
-        static const double c[] = {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000.0};
-        return polynomial(c, y - 1700.0);
-    }
-    if (y < 1860.0) {
-        static const double c[] = {13.72,       -0.332447,    0.0068612,     0.0041116,
-                                   -0.00037436, 0.0000121272, -0.0000001699, 0.000000000875};
-        return polynomial(c, y - 1800.0);
-    }
-    if (y < 1900.0) {
-        static const double c[] = {7.62,       0.5737,        -0.251754,
-                                   0.01680668, -0.0004473624, 1.0 / 233174.0};
-        return polynomial(c, y - 1860.0);
-    }
-    if (y < 1920.0) {
-        static const double c[] = {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197};
-        return polynomial(c, y - 1900.0);
-    }
-    if (y < 1941.0) {
-        static const double c[] = {21.20, 0.84493, -0.076100, 0.0020936};
-        return polynomial(c, y - 1920.0);
-    }
-    if (y < 1961.0) {
-        static const double c[] = {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0};
-        return polynomial(c, y - 1950.0);
-    }
-    if (y < 1986.0) {
-        static const double c[] = {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0};
-        return polynomial(c, y - 1975.0);
-    }
-    if (y < 2005.0) {
-        static const double c[] = {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599};
-        return polynomial(c, y - 2000.0);
-    }
-    if (y < 2050.0) {
-        static const double c[] = {62.92, 0.32217, 0.005589};
-        return polynomial(c, y - 2000.0);
-    }
-    // The last term joins the parabola at 2150.
-    return parabola(y) - 0.5628 * (2150.0 - y);
+    if (y < observedRows[observedRowCount - 1].year)
+        return betweenObserved(y);
+    return afterObserved(y);
 }
 
 } // namespace
 
 double deltaTSeconds(double jdUt) {
-    return canonDeltaT(decimalYear(jdUt));
+    return deltaTOfYear(decimalYear(jdUt));
+}
+
+double terrestrialOfUniversal(double jdUt) {
+    return jdUt + deltaTSeconds(jdUt) / 86400.0;
+}
+
+double universalOfTerrestrial(double jdTt) {
+    const double ut = jdTt - deltaTSeconds(jdTt) / 86400.0;
+    return jdTt - deltaTSeconds(ut) / 86400.0;
+}
+
+double lastObservedDeltaTYear() {
+    return observedRows[observedRowCount - 1].year;
 }

@@ -2,6 +2,7 @@
 #include "clock/Ephemeris.h"
 
 #include "clock/Kepler.h"
+#include "clock/Magnitudes.h"
 
 #include <libnova/libnova.h>
 
@@ -46,11 +47,22 @@ Vec3d helioPosition(HelioFunction helio, double jdTt) {
     return fromSpherical(p.L, p.B, p.R);
 }
 
+// ELP 2000-82B carries a tidal acceleration of the Moon of -23.8946"/cy^2; the Delta T we use
+// (Stephenson, Morrison and Hohenkerk 2016 with its 2021 addendum) was fitted to eclipse records
+// with -25.82"/cy^2, the value of JPL's DE430. Half the difference times T^2 is the shift of the
+// mean longitude; without it the Moon runs ahead by about T^2 arcseconds.
+constexpr double longitudeShiftArcsecPerCy2 = 0.5 * (-25.82 + 23.8946);
+constexpr double meanMotionDegPerDay = 13.176396;
+
 Vec3d moonPosition(double jdTt) {
-    // A truncation of 1e-5 keeps the direction within 0.005 degrees of the full series at a
-    // fraction of its cost.
+    // The Moon a little further along its orbit: the same shift of the mean longitude moves the
+    // argument of latitude with it, so the Moon keeps to its orbit.
+    const double t = (jdTt - 2451545.0) / 36525.0;
+    const double shiftDays = longitudeShiftArcsecPerCy2 * t * t / (meanMotionDegPerDay * 3600.0);
+    // Truncated at 1e-5 the series moves the Moon by up to 30 km (16"); at 1e-7 it stays within a
+    // kilometre of the full series (0.0001 in an eclipse's gamma) for a third more time.
     ln_rect_posn p;
-    ln_get_lunar_geo_posn(jdTt, &p, 1e-5);
+    ln_get_lunar_geo_posn(jdTt + shiftDays, &p, 1e-7);
     return Vec3d(p.X, p.Y, p.Z);
 }
 
@@ -115,13 +127,15 @@ double magnitudeFromEarth(EphemerisBody body, double jdTt) {
     case EphemerisBody::jupiter:
         return ln_get_jupiter_magnitude(jdTt);
     case EphemerisBody::saturn:
-        return ln_get_saturn_magnitude(jdTt);
+        return saturnMagnitude(jdTt);
     case EphemerisBody::uranus:
         return ln_get_uranus_magnitude(jdTt);
     case EphemerisBody::neptune:
         return ln_get_neptune_magnitude(jdTt);
     case EphemerisBody::pluto:
         return ln_get_pluto_magnitude(jdTt);
+    case EphemerisBody::moon:
+        return moonMagnitude(jdTt);
     default:
         return std::numeric_limits<double>::quiet_NaN();
     }

@@ -23,9 +23,11 @@ constexpr int ephemerisBodyCount = 10;
 bool findEphemerisBody(const char* name, EphemerisBody& body);
 
 // Position at a moment (TT) in the ecliptic J2000 frame: heliocentric in astronomical units for
-// the planets and Pluto, geocentric in kilometres for the Moon. Each call evaluates the theory.
+// the planets and Pluto, geocentric in kilometres for the Moon, whose theory is corrected to the
+// tidal acceleration that Delta T goes with. Each call evaluates the theory.
 Vec3d ephemerisPosition(EphemerisBody body, double jdTt);
 
-// A planet's apparent visual magnitude seen from the Earth at a moment (TT), by libnova's
-// published formulas (Saturn's with its rings); NaN for the Earth and the Moon.
+// A planet's or the Moon's apparent visual magnitude seen from the Earth at a moment (TT), by
+// libnova's published formulas, Saturn's with its rings and the Moon's by its phase
+// (clock/Magnitudes.h); NaN for the Earth.
 double magnitudeFromEarth(EphemerisBody body, double jdTt);

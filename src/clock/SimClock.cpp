@@ -11,7 +11,7 @@ SimClock::SimClock(double jdUt, double rate) : jd_(2451545.0), rate_(0.0) {
 }
 
 double SimClock::jdTt() const {
-    return jd_ + deltaTSeconds(jd_) / 86400.0;
+    return terrestrialOfUniversal(jd_);
 }
 
 void SimClock::setRate(double secondsPerSecond) {

@@ -51,15 +51,6 @@ void findOnGrids(double fromTt, double toTt, EventKindSet kinds, std::vector<Eve
 
 } // namespace
 
-double terrestrialOfUniversal(double jdUt) {
-    return jdUt + deltaTSeconds(jdUt) / 86400.0;
-}
-
-double universalOfTerrestrial(double jdTt) {
-    double ut = jdTt - deltaTSeconds(jdTt) / 86400.0;
-    return jdTt - deltaTSeconds(ut) / 86400.0;
-}
-
 std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds) {
     return findEvents(fromUt, toUt, kinds, EventSources());
 }

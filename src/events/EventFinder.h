@@ -2,6 +2,7 @@
 // order, computed without a window or an engine.
 #pragma once
 
+#include "clock/DeltaT.h"
 #include "events/Event.h"
 #include "events/EventSources.h"
 
@@ -14,7 +15,3 @@ std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds);
 // (the moons' phenomena by their start and end moments).
 std::vector<Event> findEvents(double fromUt, double toUt, EventKindSet kinds,
                               const EventSources& sources);
-
-// Terrestrial Time of a moment in universal time and back, through the canon's Delta T.
-double terrestrialOfUniversal(double jdUt);
-double universalOfTerrestrial(double jdTt);

@@ -1,6 +1,7 @@
 // The Earth's shadow at the Moon and the lunar eclipses' magnitudes.
 #include "events/LunarEclipses.h"
 
+#include "clock/EarthShadow.h"
 #include "events/EarthPole.h"
 #include "events/EclipseCandidates.h"
 #include "events/Refine.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-constexpr double sunRadiusKm = 696000.0;
 constexpr double moonRadiusKm = 0.2725076 * earthRadiusKm;
-// Danjon's enlargement: 1 + 1/85 - 1/594.
-constexpr double danjonFactor = 1.01;
 
 // The Moon where the Earth's shadow reaches it: the shadow's axis leaves the Earth a second
 // before the Moon receives it.
@@ -44,12 +42,9 @@ bool lunarEclipseNear(double nearTt, Event& eclipse) {
     axis.normalize();
     const double moonDistance = moon.getLength(), sunDistance = earth.getLength();
     const double offAxis = std::acos(std::fmin(1.0, moon.dotProduct(axis) / moonDistance));
-    const double moonParallax = std::asin(earthRadiusKm / moonDistance);
-    const double sunParallax = std::asin(earthRadiusKm / sunDistance);
-    const double sunRadius = std::asin(sunRadiusKm / sunDistance);
     const double moonRadius = std::asin(moonRadiusKm / moonDistance);
-    const double umbra = danjonFactor * moonParallax - sunRadius + sunParallax;
-    const double penumbra = danjonFactor * moonParallax + sunRadius + sunParallax;
+    const EarthShadowRadii shadow = earthShadowRadii(moonDistance, sunDistance);
+    const double umbra = shadow.umbra, penumbra = shadow.penumbra;
     Event e;
     e.kind = EventKind::lunarEclipse;
     e.jdTt = greatest;

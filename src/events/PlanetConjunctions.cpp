@@ -1,4 +1,4 @@
-// Planet pairs passing each other in longitude.
+// Planet pairs passing each other in apparent longitude of date.
 #include "events/PlanetConjunctions.h"
 
 #include "events/Refine.h"
@@ -9,13 +9,13 @@ namespace {
 
 void findPair(const SkyGrid& grid, int a, int b, std::vector<Event>& found) {
     const auto onGrid = [&](size_t i) {
-        return wrapDegrees(eclipticLongitude(grid.planets[a][i]) -
-                           eclipticLongitude(grid.planets[b][i]));
+        return wrapDegrees(eclipticLongitude(grid.planetsOfDate[a][i]) -
+                           eclipticLongitude(grid.planetsOfDate[b][i]));
     };
     const auto exact = [&](double t) {
-        const Vec3d earth = ephemerisPosition(EphemerisBody::earth, t);
-        return wrapDegrees(eclipticLongitude(apparentPlanetFrom(skyPlanets[a], t, earth)) -
-                           eclipticLongitude(apparentPlanetFrom(skyPlanets[b], t, earth)));
+        const SkyOfDate sky(t);
+        return wrapDegrees(eclipticLongitude(sky.planet(skyPlanets[a])) -
+                           eclipticLongitude(sky.planet(skyPlanets[b])));
     };
     for (size_t i = 1; i < grid.size(); ++i) {
         const double fa = onGrid(i - 1), fb = onGrid(i);
@@ -26,9 +26,9 @@ void findPair(const SkyGrid& grid, int a, int b, std::vector<Event>& found) {
         if (separationDegrees(grid.planets[a][i], grid.planets[b][i]) > 8.0)
             continue;
         const double t = findCrossing(exact, grid.time(i - 1), grid.time(i), fa, fb, 1e-5);
-        const Vec3d earth = ephemerisPosition(EphemerisBody::earth, t);
-        const double apart = separationDegrees(apparentPlanetFrom(skyPlanets[a], t, earth),
-                                               apparentPlanetFrom(skyPlanets[b], t, earth));
+        const SkyOfDate sky(t);
+        const double apart =
+            separationDegrees(sky.planet(skyPlanets[a]), sky.planet(skyPlanets[b]));
         if (apart >= closeConjunctionDegrees)
             continue;
         Event e;

@@ -1,4 +1,4 @@
-// Conjunctions, oppositions and greatest elongations.
+// Conjunctions, oppositions and greatest elongations, in apparent places of date.
 #include "events/PlanetEvents.h"
 
 #include "events/Refine.h"
@@ -29,11 +29,11 @@ void findAlignments(const SkyGrid& grid, int p, double offset, EventKind kind,
                     std::vector<Event>& found) {
     const EphemerisBody body = skyPlanets[p];
     const auto exact = [&](double t) {
-        const Vec3d sun = apparentSun(t);
-        return longitudeFromSun(apparentPlanetFrom(body, t, -sun), sun, offset);
+        const SkyOfDate sky(t);
+        return longitudeFromSun(sky.planet(body), sky.sun(), offset);
     };
     const auto onGrid = [&](size_t i) {
-        return longitudeFromSun(grid.planets[p][i], grid.sun[i], offset);
+        return longitudeFromSun(grid.planetsOfDate[p][i], grid.sunOfDate[i], offset);
     };
     for (size_t i = 1; i < grid.size(); ++i) {
         const double fa = onGrid(i - 1), fb = onGrid(i);
@@ -50,19 +50,19 @@ void findAlignments(const SkyGrid& grid, int p, double offset, EventKind kind,
 void findElongations(const SkyGrid& grid, int p, std::vector<Event>& found) {
     const EphemerisBody body = skyPlanets[p];
     const auto fromSun = [&](size_t i) {
-        return separationDegrees(grid.planets[p][i], grid.sun[i]);
+        return separationDegrees(grid.planetsOfDate[p][i], grid.sunOfDate[i]);
     };
     const auto negative = [&](double t) {
-        const Vec3d sun = apparentSun(t);
-        return -separationDegrees(apparentPlanetFrom(body, t, -sun), sun);
+        const SkyOfDate sky(t);
+        return -separationDegrees(sky.planet(body), sky.sun());
     };
     for (size_t i = 1; i + 1 < grid.size(); ++i) {
         const double here = fromSun(i);
         if (!(here > fromSun(i - 1) && here >= fromSun(i + 1)))
             continue;
         const double t = findMinimum(negative, grid.time(i - 1), grid.time(i + 1), refineDays);
-        const Vec3d sun = apparentSun(t);
-        const bool east = longitudeFromSun(apparentPlanetFrom(body, t, -sun), sun, 0) > 0;
+        const SkyOfDate sky(t);
+        const bool east = longitudeFromSun(sky.planet(body), sky.sun(), 0) > 0;
         found.push_back(planetEvent(EventKind::elongation, p, t, east ? "east" : "west"));
     }
 }

@@ -1,6 +1,10 @@
 // Geocentric apparent places of the planets, one at a time and on a grid.
 #include "events/PlanetSky.h"
 
+#include "clock/EclipticPrecession.h"
+
+#include <libnova/libnova.h>
+
 #include <cmath>
 
 namespace {
@@ -41,7 +45,42 @@ std::vector<Vec3d> helioOnGrid(int p, const SkyGrid& grid, size_t count) {
     return places;
 }
 
+// Half the span of the central difference that gives the Earth's velocity.
+constexpr double velocityStepDays = 0.05;
+
+Vec3d turnedAboutZ(const Vec3d& v, double degrees) {
+    const double c = std::cos(degrees * degToRad), s = std::sin(degrees * degToRad);
+    return Vec3d(c * v.X - s * v.Y, s * v.X + c * v.Y, v.Z);
+}
+
 } // namespace
+
+Vec3d earthVelocity(double jdTt) {
+    const Vec3d after = ephemerisPosition(EphemerisBody::earth, jdTt + velocityStepDays);
+    const Vec3d before = ephemerisPosition(EphemerisBody::earth, jdTt - velocityStepDays);
+    return (after - before) / (2 * velocityStepDays);
+}
+
+Vec3d placeOfDate(const Vec3d& geocentric, const Vec3d& velocity, double jdTt) {
+    // The light arrives from where it left, seen from an observer moving at v: the direction
+    // leans toward v by v/c (the first order is within 0.001" of the relativistic formula).
+    const Vec3d aberrated = geocentric + velocity * (geocentric.getLength() / lightAuPerDay);
+    ln_nutation nutation;
+    ln_get_nutation(jdTt, &nutation);
+    return turnedAboutZ(eclipticJ2000ToDate(aberrated, jdTt), nutation.longitude);
+}
+
+SkyOfDate::SkyOfDate(double jdTt)
+    : t_(jdTt), earth_(ephemerisPosition(EphemerisBody::earth, jdTt)),
+      velocity_(earthVelocity(jdTt)) {}
+
+Vec3d SkyOfDate::sun() const {
+    return placeOfDate(-earth_, velocity_, t_);
+}
+
+Vec3d SkyOfDate::planet(EphemerisBody body) const {
+    return placeOfDate(apparentPlanetFrom(body, t_, earth_), velocity_, t_);
+}
 
 const char* skyPlanetName(int index) {
     return planetNames[index];
@@ -81,15 +120,23 @@ SkyGrid buildSkyGrid(double from, double to, double step) {
     std::vector<Vec3d> helio[skyPlanetCount];
     for (int p = 0; p < skyPlanetCount; ++p)
         helio[p] = helioOnGrid(p, grid, count);
+    // The Earth one step before and after, for its velocity by central differences.
+    std::vector<Vec3d> earths;
+    for (size_t i = 0; i < count + 2; ++i)
+        earths.push_back(ephemerisPosition(EphemerisBody::earth, from + step * (double(i) - 1)));
     for (size_t i = 0; i < count; ++i) {
-        const Vec3d earth = ephemerisPosition(EphemerisBody::earth, grid.time(i));
+        const Vec3d earth = earths[i + 1];
+        const Vec3d velocity = (earths[i + 2] - earths[i]) / (2 * step);
         grid.sun.push_back(-earth);
+        grid.sunOfDate.push_back(placeOfDate(-earth, velocity, grid.time(i)));
         for (int p = 0; p < skyPlanetCount; ++p) {
             // The place the light left from, on the line through this step's and the previous
             // step's places.
             const Vec3d now = helio[p][i + 1], before = helio[p][i];
             const double lightTime = (now - earth).getLength() / lightAuPerDay;
             grid.planets[p].push_back(now + (now - before) * (-lightTime / step) - earth);
+            grid.planetsOfDate[p].push_back(
+                placeOfDate(grid.planets[p].back(), velocity, grid.time(i)));
         }
         grid.saturnHelio.push_back(helio[4][i + 1]);
     }

@@ -1,6 +1,7 @@
 // The planets and the Sun as seen from the Earth's centre: directions corrected for the light's
-// travel time, evaluated one at a time for refining, or on a grid of moments for scanning a
-// span, where each body's theory is evaluated once a step.
+// travel time (astrometric, ecliptic J2000), and the apparent places of date the almanacs define
+// conjunctions, oppositions and elongations by; evaluated one at a time for refining, or on a grid
+// of moments for scanning a span, where each body's theory is evaluated once a step.
 #pragma once
 
 #include "clock/Ephemeris.h"
@@ -22,6 +23,26 @@ Vec3d apparentPlanetFrom(EphemerisBody body, double jdTt, const Vec3d& earth);
 // The Sun seen from the Earth's centre, AU.
 Vec3d apparentSun(double jdTt);
 
+// The Earth's heliocentric velocity at jdTt (TT), AU per day.
+Vec3d earthVelocity(double jdTt);
+// A geocentric place (ecliptic J2000, light time taken off) as an apparent place of date: displaced
+// by the annual aberration of an observer moving at `velocity` (AU per day) and turned into the
+// ecliptic and true equinox of jdTt (precession, nutation in longitude).
+Vec3d placeOfDate(const Vec3d& geocentric, const Vec3d& velocity, double jdTt);
+
+// The apparent places of date of the Sun and the planets at one moment (TT), AU from the Earth's
+// centre, the Earth's place and velocity evaluated once.
+class SkyOfDate {
+  public:
+    explicit SkyOfDate(double jdTt);
+    Vec3d sun() const;
+    Vec3d planet(EphemerisBody body) const;
+
+  private:
+    double t_;
+    Vec3d earth_, velocity_;
+};
+
 // Geocentric ecliptic longitude of a direction, degrees in [-180, 180).
 double eclipticLongitude(const Vec3d& v);
 // An angle difference brought into [-180, 180).
@@ -31,9 +52,11 @@ double separationDegrees(const Vec3d& a, const Vec3d& b);
 
 struct SkyGrid {
     double start = 0.0, step = 1.0;
-    std::vector<Vec3d> sun;                     // apparentSun at each moment
-    std::vector<Vec3d> planets[skyPlanetCount]; // apparentPlanet at each moment
-    std::vector<Vec3d> saturnHelio;             // Saturn's heliocentric place, for its rings
+    std::vector<Vec3d> sun;                           // apparentSun at each moment
+    std::vector<Vec3d> planets[skyPlanetCount];       // apparentPlanet at each moment
+    std::vector<Vec3d> sunOfDate;                     // SkyOfDate's at each moment
+    std::vector<Vec3d> planetsOfDate[skyPlanetCount]; // the same
+    std::vector<Vec3d> saturnHelio;                   // Saturn's heliocentric place, for its rings
     double time(size_t i) const { return start + step * static_cast<double>(i); }
     size_t size() const { return sun.size(); }
 };

@@ -2,6 +2,7 @@
 #include "events/SkyFacts.h"
 
 #include "clock/Frames.h"
+#include "events/BodyShapes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -90,6 +91,22 @@ SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm) {
     return facts;
 }
 
+SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm, const char* name) {
+    SkyFacts facts = skyFactsOf(body, earth, radiusKm);
+    BodyShape shape;
+    if (!publishedShape(name, shape) || !(facts.earthDistanceAu > 0.0))
+        return facts;
+    const double km = facts.earthDistanceAu * kmPerAu;
+    const auto arcsec = [&](double r) {
+        return 2.0 * std::atan(r / std::fmax(km, r)) * radToDeg * 3600.0;
+    };
+    facts.diameterArcsec = arcsec(shape.equatorialKm);
+    // A flattening under half a percent (the Earth's, Mercury's) is left to the one size.
+    if (shape.polarKm < 0.995 * shape.equatorialKm)
+        facts.polarArcsec = arcsec(shape.polarKm);
+    return facts;
+}
+
 double reflectedMagnitude(double radiusKm, double sunDistanceAu, double distanceKm,
                           double phaseAngle) {
     // The Sun's apparent visual magnitude from 1 AU (Allen's Astrophysical Quantities).
@@ -119,13 +136,14 @@ std::vector<std::string> skyFactLines(const SkyFacts& f, bool isEarth, bool isSu
     lines.push_back("Light time: " + lightTime(f.lightSeconds));
     lines.push_back("RA " + rightAscension(f.raHours) + "  Dec " + declination(f.decDegrees) +
                     " (J2000)");
-    lines.push_back(format("Ecliptic longitude %.2f, latitude %+.2f deg", f.longitudeDegrees,
-                           f.latitudeDegrees));
+    lines.push_back(format("Ecliptic longitude %.2f, latitude %+.2f deg (J2000)",
+                           f.longitudeDegrees, f.latitudeDegrees));
     if (!isSun)
         lines.push_back(
             format("Elongation %.1f deg, phase %.0f%%", f.elongationDegrees, f.phase * 100.0));
     if (f.diameterArcsec > 0.0)
         lines.push_back("Apparent size: " + size(f.diameterArcsec) +
+                        (f.polarArcsec > 0.0 ? " by " + size(f.polarArcsec) : "") +
                         (f.magnitude < 90.0 ? format(", magnitude %.1f", f.magnitude) : ""));
     return lines;
 }

@@ -18,8 +18,9 @@ struct SkyFacts {
     double decDegrees = 0.0;      // J2000
     double elongationDegrees = 0; // from the Sun, seen from the Earth
     double phase = 1.0;           // the lit part of the disc seen from the Earth, 0 to 1
-    double diameterArcsec = 0.0;  // apparent diameter seen from the Earth
-    double longitudeDegrees = 0;  // ecliptic of J2000, 0 to 360
+    double diameterArcsec = 0.0;  // apparent diameter seen from the Earth (equatorial)
+    double polarArcsec = 0.0;     // the polar diameter where the body is flattened, else 0
+    double longitudeDegrees = 0;  // ecliptic and equinox of J2000, 0 to 360
     double latitudeDegrees = 0;
     double magnitude = 99.0;     // apparent visual magnitude; 99 when the radius is unknown
     double cameraDistanceAu = 0; // from the viewer's camera where it stands at a true distance
@@ -39,6 +40,9 @@ double sunMagnitude(double distanceAu);
 // itself and the Sun get only what applies: a zero distance gives zeros where a direction would be
 // needed.
 SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm);
+// The same, the disc's sizes from the almanacs' equatorial and polar radii where the body of that
+// name has them (events/BodyShapes.h).
+SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm, const char* name);
 
 // The facts as lines of text for a panel: "From the Sun: 1.524 AU (228.0 million km)", ...
 std::vector<std::string> skyFactLines(const SkyFacts& facts, bool isEarth, bool isSun);

@@ -1,10 +1,9 @@
 // The Earth's heliocentric place and the Moon's geocentric place over a few hours around an
 // eclipse: the theories evaluated at three moments an hour apart and interpolated between them,
 // so that the eclipse's geometry can be solved at any moment of the window for almost nothing.
-// The Moon's longitude is corrected from the tidal acceleration of its theory to the one the
-// eclipse canon's Delta T goes with.
 #pragma once
 
+#include "clock/EarthShadow.h"
 #include "clock/Frames.h"
 
 class SunMoonWindow {
@@ -25,9 +24,5 @@ class SunMoonWindow {
     Vec3d earth_[3], moon_[3];
 };
 
-// The Moon's geocentric place from the program's ephemeris with the correction of its mean
-// longitude described above.
-Vec3d correctedMoonPosition(double jdTt);
-
 constexpr double lightKmPerSecond = 299792.458;
-constexpr double earthRadiusKm = 6378.137;
+constexpr double earthRadiusKm = earthEquatorialRadiusKm;

@@ -68,7 +68,12 @@ vec3 sunlight(vec4 caster, float red, vec3 p) {
     float b = asin(min(caster.w / dist, 1.0));
     float d = atan(length(cross(toCaster, sun.xyz)), dot(toCaster, sun.xyz));
     float f = uncovered(b / sun.w, d / sun.w);
-    return vec3(f) + (1.0 - f) * red * umbraGlow;
+    if (red <= 0.0) return vec3(f);
+    // The Earth's shadow on the Moon as it is seen: the penumbra hardly dims the Moon except
+    // close to the umbra, and the air's red light fills the umbra alone, so that the red part of
+    // a partially eclipsed Moon ends at a clear curved edge where the umbral magnitude puts it.
+    float seen = 1.0 - pow(1.0 - f, 4.0);
+    return vec3(seen) + (1.0 - smoothstep(0.0, 0.002, f)) * umbraGlow;
 }
 
 // The share of sunlight the rings let through on the way to p: the ring texture's opacity where

@@ -1,6 +1,7 @@
 // Disc overlap, the penumbra cone test and the receiver's shading values.
 #include "light/ShadowGeometry.h"
 
+#include "clock/EarthShadow.h"
 #include "clock/Frames.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-// The Earth's air widens its shadow by about a fiftieth (the rule used in eclipse predictions).
-constexpr double atmosphereWidening = 1.02;
 
 double clampUnit(double x) {
     return std::max(-1.0, std::min(1.0, x));
@@ -21,8 +20,10 @@ double angleBetween(const Vec3d& a, const Vec3d& b) {
     return std::atan2(a.crossProduct(b).getLength(), a.dotProduct(b));
 }
 
+// The Earth with its air casts the shadow the eclipse predictions give it, so that the drawn umbra
+// covers the Moon as far as the listed magnitude says.
 double effectiveRadius(const Caster& caster) {
-    return caster.ball.radius * (caster.atmosphere ? atmosphereWidening : 1.0);
+    return caster.atmosphere ? earthShadowCasterKm : caster.ball.radius;
 }
 
 } // namespace

@@ -14,8 +14,9 @@ struct Ball {
     double radius = 0.0;
 };
 
-// A body that may shadow the receiver. One with an atmosphere (the Earth) widens its shadow by
-// the fiftieth that its air adds, and lights its umbra with the red light the air bends in.
+// A body that may shadow the receiver. The one with an atmosphere (the Earth) casts the shadow of
+// Danjon's rule (clock/EarthShadow.h) whatever its radius here, and lights its umbra with the red
+// light the air bends in.
 struct Caster {
     Ball ball;
     bool atmosphere = false;

@@ -56,7 +56,8 @@ std::string factsText() {
     const double jdTt = simulationClock().jdTt();
     const Vec3d place = trueHeliocentricAu(body.object->node, jdTt);
     const Vec3d earthPlace = trueHeliocentricAu(bodies()[earth].object->node, jdTt);
-    SkyFacts facts = skyFactsOf(place, earthPlace, body.object->trueRadiusKm);
+    SkyFacts facts =
+        skyFactsOf(place, earthPlace, body.object->trueRadiusKm, body.object->name.c_str());
     // The planets' published magnitudes and the Sun's; a sphere of an assumed albedo would be
     // a magnitude off for the darkest and brightest moons, so the others show none.
     const OrbitAnimator* orbit = orbitAnimatorOf(body.object->node->getParent());

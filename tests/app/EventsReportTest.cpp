@@ -11,7 +11,7 @@ TEST(EventsReport, PrintsTheCsvOnStandardOutputOnly) {
                                           "--kind", "solar-eclipse,lunar-eclipse"});
     EXPECT_EQ(0, run.code);
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
-              "solar-eclipse,total,2024-04-08T18:17:14Z,2024-04-08T18:18:28Z,Sun+Moon,1.0565,"
+              "solar-eclipse,total,2024-04-08T18:17:19Z,2024-04-08T18:18:28Z,Sun+Moon,1.0565,"
               "0.3430\n",
               run.out);
 }
@@ -34,14 +34,14 @@ TEST(EventsReport, MoonPhenomenaAndPeriheliaFromTheMaps) {
                     "moon-transit,moon-shadow-transit,perihelion", "--data", data.c_str()});
     EXPECT_EQ(0, run.code) << run.err;
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
-              "moon-shadow-transit,start,2016-01-02T13:00:18Z,2016-01-02T13:01:27Z,Io,,\n"
-              "moon-transit,start,2016-01-02T14:09:44Z,2016-01-02T14:10:54Z,Io,,\n",
+              "moon-shadow-transit,start,2016-01-02T13:00:19Z,2016-01-02T13:01:27Z,Io,,\n"
+              "moon-transit,start,2016-01-02T14:09:46Z,2016-01-02T14:10:54Z,Io,,\n",
               run.out)
         << run.err;
     const ProgramOutput halley = runProgram(
         {"--events", "1986-01-01Z", "1986-03-01Z", "--kind", "perihelion", "--data", data.c_str()});
     EXPECT_EQ("kind,subtype,time_utc,time_tt,bodies,magnitude,gamma\n"
-              "perihelion,,1986-02-09T10:59:54Z,1986-02-09T11:00:48Z,Halley,,\n",
+              "perihelion,,1986-02-09T10:59:53Z,1986-02-09T11:00:48Z,Halley,,\n",
               halley.out);
 }
 

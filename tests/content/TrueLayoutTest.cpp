@@ -7,6 +7,7 @@
 #include "content/ContentFixture.h"
 #include "events/ReferenceTable.h"
 #include "events/SkyFacts.h"
+#include "events/SunMoonWindow.h"
 #include "map/GameObject.h"
 #include "motion/OrbitAnimator.h"
 #include "motion/WorldLayout.h"
@@ -49,6 +50,16 @@ std::vector<TableRow> pyephemRows(const std::vector<double>& moments) {
     for (double jd : moments)
         command << ' ' << jd;
     return commandOutputTable(command.str());
+}
+
+double separationArcsec(const Vec3d& a, const Vec3d& b) {
+    return std::atan2(a.crossProduct(b).getLength(), a.dotProduct(b)) * 180.0 / M_PI * 3600.0;
+}
+
+// How far the line from the Sun's centre through the Moon's passes from the Earth's centre, km.
+double axisOffsetKm(const Vec3d& earth, const Vec3d& moonFromEarth) {
+    const Vec3d axis = Vec3d(earth + moonFromEarth).normalize();
+    return (earth - axis * earth.dotProduct(axis)).getLength();
 }
 
 class TrueLayoutTest : public ContentTest {
@@ -112,5 +123,28 @@ TEST_F(TrueLayoutTest, SaturnsRingsOpenTowardsTheEarthAsPyEphemHasIt) {
         const double opening =
             std::asin(toVec3d(north).dotProduct(Vec3d(toEarth).normalize())) * 180.0 / M_PI;
         EXPECT_NEAR(std::stod(row[6]), opening, 0.1) << "JD " << row[1];
+    }
+}
+
+TEST_F(TrueLayoutTest, TheScenesMoonAndShadowAxisAreTheEventFindersOwn) {
+    // Ten moments from -2999 to 3000; among them the greatest moments (TT) of five ancient solar
+    // eclipses of the canon, where the drawn umbra's axis must fall where the finder puts it.
+    const std::vector<double> moments = {625673.5,     1042557.5312, 1506158.1647, 1671145.1130,
+                                         1708058.4540, 1942914.9682, 2086307.5,    2299255.5,
+                                         2451545.0,    2816787.5};
+    for (double jdTt : moments) {
+        const Vec3d earthKm = layoutPositionOf(node("Earth"), jdTt) * kmPerTrueUnit;
+        const Vec3d moonKm = layoutPositionOf(node("Moon"), jdTt) * kmPerTrueUnit - earthKm;
+        const SunMoonWindow finder(jdTt);
+        // Scene axes to the ecliptic frame: scene Y is ecliptic z.
+        const Vec3d sceneMoon(moonKm.X, moonKm.Z, moonKm.Y),
+            sceneEarth(earthKm.X, earthKm.Z, earthKm.Y);
+        const double arcsec = separationArcsec(sceneMoon, finder.moon(jdTt));
+        EXPECT_LT(arcsec, 2.0) << "JD " << jdTt;
+        // The shadow's axis runs from the Sun through the Moon: it passes the Earth's centre
+        // where the finder has it.
+        EXPECT_NEAR(axisOffsetKm(sceneEarth, sceneMoon),
+                    axisOffsetKm(finder.earth(jdTt), finder.moon(jdTt)), 20.0)
+            << "JD " << jdTt;
     }
 }

@@ -7,6 +7,7 @@
 #include "clock/DeltaT.h"
 #include "events/LunarEclipses.h"
 #include "events/SolarEclipses.h"
+#include "support/CanonDeltaT.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(EclipseCatalogue, LunarEclipsesOf2001To2100CountAsTheCanonsAndMatchAnEarlie
     std::map<std::string, const Event*> byDate;
     for (const Event& e : found) {
         ++kinds[typeLetter(e.subtype)];
-        const CalendarDate d = calendarTimeOf(e.jdTt - deltaTSeconds(e.jdTt) / 86400).date;
+        const CalendarDate d = calendarTimeOf(e.jdTt - canonDeltaTSeconds(e.jdTt) / 86400).date;
         char date[16];
         snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
         byDate[date] = &e;
@@ -79,9 +80,10 @@ TEST(EclipseCatalogue, LunarEclipsesOf2001To2100CountAsTheCanonsAndMatchAnEarlie
             continue;
         }
         const Event& e = *match->second;
-        const double ut = e.jdTt - deltaTSeconds(e.jdTt) / 86400;
         // The list gives the minute; its Delta T for this century was extrapolated differently.
-        EXPECT_NEAR(tableMoment(row[0], row[1]) + 30.0 / 86400, ut, 90.0 / 86400) << row[0];
+        EXPECT_NEAR(canonTerrestrialOfUniversal(tableMoment(row[0], row[1]) + 30.0 / 86400), e.jdTt,
+                    90.0 / 86400)
+            << row[0];
         EXPECT_NEAR(std::stod(row[3]), e.gamma, 0.003) << row[0];
         EXPECT_NEAR(umbral, e.magnitude, 0.012) << row[0];
         EXPECT_NEAR(penumbral, e.penumbralMagnitude, 0.035) << row[0];
@@ -90,7 +92,16 @@ TEST(EclipseCatalogue, LunarEclipsesOf2001To2100CountAsTheCanonsAndMatchAnEarlie
 }
 
 // Far from the present the Moon's tidal acceleration matters: these check it against the canon
-// in Terrestrial Time, which does not depend on Delta T.
+// in Terrestrial Time, which does not depend on Delta T. The canon's Moon has a tidal acceleration
+// of -25.858"/cy^2, ours the -25.82"/cy^2 that our Delta T was fitted with: ours runs ahead by
+// 0.019 T^2 arcseconds, and meets the Sun earlier by that over the Moon's speed from the Sun.
+double canonMoonLagDays(double jdTt) {
+    const double t = (jdTt - 2451545.0) / 36525.0;
+    const double arcsec = 0.5 * (25.858 - 25.82) * t * t;
+    const double moonFromSunArcsecPerDay = (13.176396 - 0.985647) * 3600.0;
+    return arcsec / moonFromSunArcsecPerDay;
+}
+
 TEST(EclipseCatalogue, SolarEclipsesFarFromThePresentAsInTheCanon) {
     const std::vector<TableRow> canon = readReferenceTable("solar_far.txt");
     ASSERT_EQ(9u, canon.size());
@@ -98,14 +109,13 @@ TEST(EclipseCatalogue, SolarEclipsesFarFromThePresentAsInTheCanon) {
         const double tt = tableMoment(row[0], row[1]);
         Event e;
         ASSERT_TRUE(solarEclipseNear(tt + 0.03, e)) << row[0];
-        EXPECT_NEAR(tt, e.jdTt, 60.0 / 86400) << row[0];
+        EXPECT_NEAR(tt - canonMoonLagDays(tt), e.jdTt, 60.0 / 86400) << row[0];
         EXPECT_EQ(row[2], typeLetter(e.subtype)) << row[0];
         EXPECT_NEAR(std::stod(row[3]), e.gamma, 0.002) << row[0];
         EXPECT_NEAR(std::stod(row[4]), e.magnitude, 0.002) << row[0];
-        // The canon adds -0.000012932 (y - 1955)^2 s to the polynomials for its lunar tidal
-        // acceleration: 11 s in 1044, 188 s at -1858, far within the uncertainty of Delta T.
+        // The canon adds -0.000012932 (y - 1955)^2 s to its polynomials for its tidal acceleration.
         const double years = std::stoi(row[0].substr(0, row[0].find('-', 1))) - 1955.0;
-        EXPECT_NEAR(std::stod(row[5]), deltaTSeconds(tt) - 0.000012932 * years * years, 1.0)
+        EXPECT_NEAR(std::stod(row[5]), canonDeltaTSeconds(tt) - 0.000012932 * years * years, 1.0)
             << row[0];
     }
 }

@@ -54,7 +54,7 @@ TEST(EventCsv, MomentsInIso8601WithAstronomicalYears) {
     EXPECT_EQ("1582-10-04T23:59:59Z", isoMoment(julianDate({1582, 10, 15}, 0, 0, 0) - 1.0 / 86400));
     const double tt = julianDate({2024, 4, 8}, 18, 18, 29);
     EXPECT_NEAR(tt, terrestrialOfUniversal(universalOfTerrestrial(tt)), 1e-9);
-    EXPECT_NEAR(74.0 / 86400, tt - universalOfTerrestrial(tt), 2.0 / 86400);
+    EXPECT_NEAR(69.1 / 86400, tt - universalOfTerrestrial(tt), 0.5 / 86400);
 }
 
 TEST(EventCsv, EclipseRowsCarryMagnitudeAndGammaOthersLeaveThemEmpty) {

@@ -84,6 +84,41 @@ TEST(PlanetEvents, SpanKindsAndOrder) {
     EXPECT_TRUE(findEvents(march, april, 0).empty());
 }
 
+// The almanac's definitions from -2000 to 3000: oppositions of Mars, Jupiter and Saturn,
+// conjunctions and greatest elongations of Mercury and Venus in apparent places of date (light
+// time, aberration, precession, nutation), against PyEphem's in Terrestrial Time, each side through
+// its own Delta T. Far from J2000 the ecliptic of date leans up to 0.7 degrees from J2000's and
+// aberration shifts an opposition by a quarter of an hour, so either left out shows.
+TEST(PlanetEvents, AlmanacDefinitionsFrom2000BCTo3000AsPyEphem) {
+    const int years[] = {-2000, -1500, -1000, -500, 0, 500, 1000, 1500, 2020, 2500, 2998};
+    const EventKindSet kinds = kindBit(EventKind::opposition) | kindBit(EventKind::conjunction) |
+                               kindBit(EventKind::elongation);
+    int compared = 0;
+    for (int year : years) {
+        const double from = julianDate({year, 1, 1}, 0, 0, 0), to = from + 400;
+        // Our span reaches two days beyond PyEphem's, whose Delta T may differ from ours.
+        const std::vector<Event> found = findEvents(from - 2, to + 2, kinds);
+        for (const TableRow& row : pyephemEvents(from, to)) {
+            const bool planetSun =
+                row[0] == "opposition" || row[0] == "conjunction" || row[0] == "elongation";
+            const bool major = row[2] == "Mercury" || row[2] == "Venus" || row[2] == "Mars" ||
+                               row[2] == "Jupiter" || row[2] == "Saturn";
+            if (!planetSun || !major)
+                continue;
+            const Event* e = nearest(found, row);
+            ASSERT_NE(nullptr, e) << year << " " << row[0] << " " << row[2];
+            // Before -1000 the two implementations of VSOP87 part by about an arcsecond, which
+            // near a superior conjunction, where the planet gains on the Sun a quarter of a
+            // degree a day, is nearly two minutes; leaving out aberration or the ecliptic of
+            // date is a quarter of an hour there.
+            EXPECT_LT(std::fabs(e->jdTt - std::stod(row[3])) * 86400, year < -1000 ? 120.0 : 60.0)
+                << row[0] << " " << row[2] << " " << row[3];
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100) << "PyEphem (python3-ephem) did not answer";
+}
+
 // The grid is taken a year at a time: an event on a boundary is found once, none is lost.
 TEST(PlanetEvents, YearBoundariesOfTheGridKeepEveryEventOnce) {
     const EventKindSet kinds = kindBit(EventKind::conjunction) | kindBit(EventKind::elongation);

@@ -1,10 +1,12 @@
 // The transits of Mercury and Venus of 1601-2200 against NASA's catalogues: every one found, none
-// more, greatest transit within two minutes.
+// more, greatest transit within two minutes (in Terrestrial Time, each side through its own
+// Delta T).
 #include "ReferenceTable.h"
 
 #include "clock/Calendar.h"
 #include "events/EventFinder.h"
 #include "events/Transits.h"
+#include "support/CanonDeltaT.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +15,15 @@
 
 namespace {
 
-// The catalogue gives the date of greatest transit and contact times of the day before or after.
+// The catalogue gives the date of greatest transit and contact times of the day before or after,
+// in universal time through its own Delta T; the moment in Terrestrial Time.
 double contact(const TableRow& row, int column, double greatest) {
-    const double moment = tableMoment(row[1], row[column]);
+    double moment = tableMoment(row[1], row[column]);
     if (moment - greatest > 0.5)
-        return moment - 1;
+        moment -= 1;
     if (greatest - moment > 0.5)
-        return moment + 1;
-    return moment;
+        moment += 1;
+    return canonTerrestrialOfUniversal(moment);
 }
 
 TEST(TransitCatalogue, EveryTransitOf1601To2200) {
@@ -38,13 +41,11 @@ TEST(TransitCatalogue, EveryTransitOf1601To2200) {
         const Event& e = found[i];
         EXPECT_EQ(row[0], e.bodies) << row[1];
         const double greatest = tableMoment(row[1], row[3]);
-        // Minutes of universal time: half a minute of rounding, the rest the theories.
-        EXPECT_NEAR(greatest, universalOfTerrestrial(e.jdTt), 120.0 / 86400) << row[1];
+        // Minutes: half a minute of rounding, the rest the theories.
+        EXPECT_NEAR(canonTerrestrialOfUniversal(greatest), e.jdTt, 120.0 / 86400) << row[1];
         // A grazing transit's contacts move fast with the radii taken for the planet.
-        EXPECT_NEAR(contact(row, 2, greatest), universalOfTerrestrial(e.startTt), 240.0 / 86400)
-            << row[1];
-        EXPECT_NEAR(contact(row, 4, greatest), universalOfTerrestrial(e.endTt), 240.0 / 86400)
-            << row[1];
+        EXPECT_NEAR(contact(row, 2, greatest), e.startTt, 240.0 / 86400) << row[1];
+        EXPECT_NEAR(contact(row, 4, greatest), e.endTt, 240.0 / 86400) << row[1];
         EXPECT_NEAR(std::stod(row[5]), e.separation * 3600, 3.0) << row[1];
     }
 }

@@ -1,8 +1,9 @@
 // The eclipse geometry: the Sun's disc covered by a caster, the cheap test that skips pairs, and
 // the two eclipses of the issue computed from the program's own ephemerides.
-#include "clock/Frames.h"
 #include "light/ShadowGeometry.h"
+#include "clock/EarthShadow.h"
 #include "clock/Ephemeris.h"
+#include "clock/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +136,8 @@ TEST(ShadowGeometry, TotalLunarEclipseOf2025March14) {
     const ReceiverShading shading = receiverShading(at.sun, at.moon, {{at.earth, true}});
     ASSERT_EQ(1, shading.casterCount);
     EXPECT_TRUE(shading.reddened[0]);
-    // The air widens the Earth's shadow by a fiftieth.
-    EXPECT_NEAR(1.02 * earthKm / moonKm, shading.casterRadius[0], 1e-9);
+    // The Earth casts the shadow of Danjon's rule whatever radius it is given.
+    EXPECT_NEAR(earthShadowCasterKm / moonKm, shading.casterRadius[0], 1e-9);
     // A week later the Moon is half lit and out of any shadow: the pair is skipped.
     const SunEarthMoon week = sunEarthMoon(lunarEclipse + 7.0);
     EXPECT_EQ(0, receiverShading(week.sun, week.moon, {{week.earth, true}}).casterCount);

@@ -3,7 +3,8 @@
 # shadows on and with a settings file that turns them off, and the two are compared on the body
 # (shadow_images.py): the Moon's shadow on the Earth seen from the Moon on 2024-04-08 18:17 UTC
 # (and none three hours later), the Earth's red umbra on the Moon on 2025-03-14 06:59 UTC (and
-# none a week later), Io's shadow on Jupiter during a shadow transit the program's own theory
+# none a week later), the umbra's red part in two partial lunar eclipses, Io's shadow on Jupiter
+# during a shadow transit the program's own theory
 # gives (and none three hours later), Io in Jupiter's shadow and Charon in Pluto's, and the rings'
 # shadow on Saturn's globe. Then the software renderer: the fallback is taken, said once in the
 # log, and nothing crashes.
@@ -31,6 +32,13 @@ picture lunar 2025-03-14T06:59Z Earth Moon
 check lunar lunar
 picture lunar-week 2025-03-21T06:59Z Earth Moon
 check none lunar-week
+# Partial lunar eclipses at greatest by the program's own --events: the red umbra reaches across
+# the umbral magnitude of the Moon's diameter (0.2465 on 2017-08-07 18:20:30 UTC, 0.6530 on
+# 2019-07-16 21:30:41 UTC), the rest nearly as bright as without shadows.
+picture partial-2017 2017-08-07T18:20Z Earth Moon
+check partial-0.2465 partial-2017
+picture partial-2019 2019-07-16T21:31Z Earth Moon
+check partial-0.6530 partial-2019
 # 2026-12-18 23:45 UTC: Io between the Sun and Jupiter within 0.25 degrees by the program's
 # own theory (PyEphem puts Io 1.45 Jupiter radii from the disc's centre as seen from the Earth,
 # ahead of its shadow as before an opposition).

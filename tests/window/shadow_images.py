@@ -12,6 +12,11 @@ body in the middle of the window.
   shadow_images.py lunar ON.png OFF.png
       The Moon dark and red: the disc's mean brightness at most a third of the picture without
       shadows, and red well above green and blue.
+  shadow_images.py partial-MAG ON.png OFF.png
+      A partial lunar eclipse of umbral magnitude MAG at greatest: the red (umbra) part of the
+      disc reaches across MAG of its diameter within 0.05, measured along the line from the
+      disc's centre through the red part's; outside the umbra the Moon nearly as bright as
+      without shadows: at least 0.5 from 0.1 to 0.3 diameters beyond the red edge, 0.8 further.
   shadow_images.py eclipsed ON.png OFF.png
       A moon in its planet's umbra, which has no air to light it: the disc's mean brightness at
       most a tenth of the picture without shadows.
@@ -174,6 +179,48 @@ def lunar(on_path, off_path):
         sys.exit("the Moon is not red")
 
 
+def is_red(p):
+    return p[0] > 1.6 * p[1] and p[0] > 1.6 * p[2] and p[0] > 3
+
+
+def partial(magnitude, on_path, off_path):
+    on, off = load(on_path), load(off_path)
+    region, cx, cy, r = body(off)
+    a, b = on.load(), off.load()
+    red = [(x, y) for x, y in region if is_red(a[x, y])]
+    if len(red) < 20:
+        sys.exit("no red umbra on the disc")
+    rx = sum(p[0] for p in red) / len(red) - cx
+    ry = sum(p[1] for p in red) / len(red) - cy
+    norm = math.hypot(rx, ry)
+    ux, uy = rx / norm, ry / norm
+    along = lambda x, y: (x - cx) * ux + (y - cy) * uy
+    # The red edge's deepest point toward the far limb, from the 1st percentile against stray
+    # pixels; the red part reaches from there to the near limb. The diameter is the disc's own
+    # extent along the same line.
+    depths = sorted(along(x, y) for x, y in red)
+    edge = depths[len(depths) // 100]
+    extent = sorted(along(x, y) for x, y in region)
+    near_limb, far_limb = extent[-1], extent[0]
+    share = (near_limb - edge) / (near_limb - far_limb)
+    diameter = near_limb - far_limb
+
+    def brightness(lo, hi):
+        ratios = [lum(a[x, y]) / lum(b[x, y]) for x, y in region
+                  if lo <= along(x, y) < hi and lum(b[x, y]) > 60]
+        return sum(ratios) / max(1, len(ratios))
+
+    near_band = brightness(edge - 0.3 * diameter, edge - 0.1 * diameter)
+    beyond = brightness(far_limb, edge - 0.3 * diameter)
+    print("disc %.0f px across: red across %.3f of the diameter (umbral magnitude %.3f); %.2f of "
+          "the brightness without shadows 0.1-0.3 diameters beyond the red edge, %.2f further"
+          % (diameter, share, magnitude, near_band, beyond))
+    if abs(share - magnitude) > 0.05:
+        sys.exit("the red umbra's share of the diameter is not the umbral magnitude")
+    if near_band < 0.5 or beyond < 0.8:
+        sys.exit("the Moon outside the umbra is dimmed too much")
+
+
 def dot(on_path, off_path):
     found, (cx, cy, r) = ratios(load(on_path), load(off_path), 1, 0.95, 2)
     dark = [f for f in found if f[0] < 0.25]
@@ -201,6 +248,9 @@ def band(on_path, off_path):
 if __name__ == "__main__":
     checks = {"solar": solar, "none": none, "lunar": lunar, "eclipsed": eclipsed, "dot": dot,
               "band": band}
+    if len(sys.argv) == 4 and sys.argv[1].startswith("partial-"):
+        partial(float(sys.argv[1][len("partial-"):]), sys.argv[2], sys.argv[3])
+        sys.exit(0)
     if len(sys.argv) != 4 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     checks[sys.argv[1]](sys.argv[2], sys.argv[3])

@@ -9,7 +9,9 @@ minor: heliocentric; moon: geocentric direction), or for "earth": "jd pole_ra po
 greenwich_ra greenwich_dec" in the J2000 equator (the mean pole of date and the direction of
 Greenwich, from apparent sidereal time). "minor" is a body on the heliocentric elements given
 (epoch of the mean anomaly as a TT Julian date, a in AU, angles in degrees, J2000 ecliptic), as
-PyEphem's EllipticalBody computes it. "stars" prints "name lon lat magnitude" of a dozen bright
+PyEphem's EllipticalBody computes it. "discs" prints "jd name magnitude size" of Mars, Jupiter
+and Saturn: the visual magnitude (Saturn's with the rings) and the equatorial diameter in
+arcseconds. "stars" prints "name lon lat magnitude" of a dozen bright
 stars of PyEphem's own star catalogue: J2000 ecliptic places at the J2000 epoch.
 "constellations" prints "ra dec abbreviation" (J2000 degrees) of 1000 directions spread evenly at
 random over the sphere (a fixed seed), with the constellation PyEphem's ephem.constellation() names
@@ -56,6 +58,13 @@ def moon(jd):
     m.compute(date, epoch=ephem.J2000)
     e = ephem.Ecliptic(ephem.Equatorial(m.a_ra, m.a_dec, epoch=ephem.J2000), epoch=ephem.J2000)
     print("%.6f Moon %.6f %.6f" % (jd, math.degrees(e.lon), math.degrees(e.lat)))
+
+
+def discs(jd):
+    for name in ("Mars", "Jupiter", "Saturn"):
+        b = getattr(ephem, name)()
+        b.compute(ut_date(jd))
+        print("%.6f %s %.3f %.4f" % (jd, name, b.mag, b.size))
 
 
 def earth(jd_ut):
@@ -118,6 +127,7 @@ if __name__ == "__main__":
     if sys.argv[1] == "minor":
         mode, dates = minor_body(sys.argv[2]), sys.argv[3:]
     else:
-        mode, dates = {"planets": planets, "moon": moon, "earth": earth}[sys.argv[1]], sys.argv[2:]
+        mode, dates = {"planets": planets, "moon": moon, "earth": earth,
+                         "discs": discs}[sys.argv[1]], sys.argv[2:]
     for arg in dates:
         mode(float(arg))

@@ -2,8 +2,9 @@
 # Reference moments of the planets' events from PyEphem (Debian's python3-ephem), an independent
 # implementation of VSOP87, for the event finder's tests: pyephem_events.py FROM_JD TO_JD (UT).
 # Prints one line per event: kind subtype bodies jd_tt value, where value is the elongation or
-# the separation in degrees (0 when it does not apply). Positions are astrometric (light time,
-# no aberration), longitudes in the ecliptic of J2000, found on a daily scan and bisected.
+# the separation in degrees (0 when it does not apply). Positions are PyEphem's apparent
+# geocentric ones (light time, aberration, nutation), longitudes in the ecliptic and equinox of
+# date, found on a daily scan and bisected; times in TT through PyEphem's own Delta T.
 import math
 import sys
 
@@ -19,8 +20,9 @@ def body(name, jd):
     return b
 
 
-def longitude(b):
-    e = ephem.Ecliptic(ephem.Equatorial(b.a_ra, b.a_dec, epoch=ephem.J2000), epoch=ephem.J2000)
+def longitude(b, jd):
+    date = ephem.Date(jd - DJD)
+    e = ephem.Ecliptic(ephem.Equatorial(b.g_ra, b.g_dec, epoch=date), epoch=date)
     return math.degrees(e.lon)
 
 
@@ -29,7 +31,7 @@ def wrap(d):
 
 
 def separation(a, b):
-    return math.degrees(ephem.separation((a.a_ra, a.a_dec), (b.a_ra, b.a_dec)))
+    return math.degrees(ephem.separation((a.g_ra, a.g_dec), (b.g_ra, b.g_dec)))
 
 
 def bisect(f, a, b):
@@ -73,7 +75,7 @@ def main():
     start, end = float(sys.argv[1]), float(sys.argv[2])
     for name in PLANETS:
         def from_sun(jd, offset):
-            return wrap(longitude(body(name, jd)) - longitude(body('Sun', jd)) - offset)
+            return wrap(longitude(body(name, jd), jd) - longitude(body('Sun', jd), jd) - offset)
         for t in crossings(lambda jd: from_sun(jd, 0.0), start, end):
             sub = '-'
             if name in ('Mercury', 'Venus'):
@@ -94,7 +96,7 @@ def main():
             jd += 1
     for i, a in enumerate(PLANETS):
         for b in PLANETS[i + 1:]:
-            diff = lambda jd: wrap(longitude(body(a, jd)) - longitude(body(b, jd)))
+            diff = lambda jd: wrap(longitude(body(a, jd), jd) - longitude(body(b, jd), jd))
             for t in crossings(diff, start, end):
                 apart = separation(body(a, t), body(b, t))
                 if apart < 1.0:
