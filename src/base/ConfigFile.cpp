@@ -237,9 +237,8 @@ class ConfigReport {
     }
     void finish(const char* fileName) const {
         if (garbage_ > 0 || more_ > 0)
-            logMessage("ERROR: \"%s\" also holds %d word%s that are not text and %d more unknown "
-                       "word%s; they were skipped.",
-                       fileName, garbage_, garbage_ == 1 ? "" : "s", more_, more_ == 1 ? "" : "s");
+            logMessage("ERROR: \"%s\": more words skipped, %d that are not text and %d unknown.",
+                       fileName, garbage_, more_);
     }
 
   private:
