@@ -23,6 +23,7 @@
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
+#include "viewer/StartupNotice.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
 
@@ -97,6 +98,8 @@ bool startApplication(AppContext& context) {
     // Without its data the window is empty but for the buttons: it says why, not only the log.
     if (!missingDataFolder().empty())
         showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());
+    else if (line.screenshotFile.empty()) // the start-up picture shows the scene alone
+        showStartupNotice(firstRun());
     // A window like other windows: it can be resized and maximised, the interface follows.
     anchorInterface();
     fitPanelsToWindow();

@@ -90,11 +90,16 @@ bool sameWord(const char* a, const char* b) {
     return strcasecmp(a, b) == 0;
 }
 
-// A yes/no value: a number as before (not 0 is yes), or one of the words true/false, yes/no,
-// on/off in any letter case. Any other word is reported and counts as no.
+// A yes/no value: a number as before (not 0 is yes; a number other than 0 or 1 is reported),
+// or one of the words true/false, yes/no, on/off in any letter case. Any other word is reported
+// and counts as no.
 bool readSwitch(const char* keyword, const char* value) {
-    if (hasLeadingNumber(value))
-        return readInteger(value) != 0;
+    if (hasLeadingNumber(value)) {
+        const long long number = readInteger(value);
+        if (number != 0 && number != 1)
+            logMessage("ERROR: %s value \"%s\" is not 0 or 1; it counts as yes.", keyword, value);
+        return number != 0;
+    }
     static const char* const yesWords[] = {"true", "yes", "on"};
     static const char* const noWords[] = {"false", "no", "off"};
     for (const char* word : yesWords)
@@ -209,6 +214,38 @@ int findKeyword(const char* token) {
     return -1;
 }
 
+// Every word of a settings file is printable ASCII; anything else is garbage (a binary file, a
+// wrong encoding) that is never echoed to the terminal.
+bool isText(const char* token) {
+    for (const char* c = token; *c; ++c)
+        if (*c < 0x21 || *c > 0x7e)
+            return false;
+    return true;
+}
+
+// Words that are no keyword: the first few named, garbage and the rest counted in one line.
+class ConfigReport {
+  public:
+    void unknown(const char* token) {
+        if (!isText(token))
+            ++garbage_;
+        else if (named_ < namedLimit) {
+            logMessage("ERROR: Unknown keyword \"%s\"", token);
+            ++named_;
+        } else
+            ++more_;
+    }
+    void finish(const char* fileName) const {
+        if (garbage_ > 0 || more_ > 0)
+            logMessage("ERROR: \"%s\": more words skipped, %d that are not text and %d unknown.",
+                       fileName, garbage_, more_);
+    }
+
+  private:
+    static constexpr int namedLimit = 8;
+    int named_ = 0, garbage_ = 0, more_ = 0;
+};
+
 } // namespace
 
 void readConfigFile(const char* fileName, AppContext& settings) {
@@ -222,20 +259,33 @@ void readConfigFile(const char* fileName, AppContext& settings) {
 }
 
 void readConfigStream(FILE* file, const char* fileName, AppContext& settings) {
-    char token[tokenBufferSize];
-    while (readToken(file, fileName, token)) {
-        int keyword = findKeyword(token);
+    char token[tokenBufferSize], value[tokenBufferSize];
+    ConfigReport report;
+    bool haveToken = readToken(file, fileName, token);
+    while (haveToken) {
+        const int keyword = findKeyword(token);
         if (keyword < 0) {
-            logMessage("ERROR: Unknown keyword \"%s\"", token);
+            report.unknown(token);
+            haveToken = readToken(file, fileName, token);
             continue;
         }
-        char value[tokenBufferSize];
         if (!readToken(file, fileName, value)) {
             logMessage("ERROR: Keyword \"%s\" at the end of \"%s\" has no value.", token, fileName);
-            return;
+            break;
         }
-        applyValue(keyword, value, settings);
+        // No value is a keyword: one written without its value leaves the next line alone.
+        if (findKeyword(value) >= 0) {
+            logMessage("ERROR: Keyword \"%s\" in \"%s\" has no value.", token, fileName);
+            memcpy(token, value, sizeof token);
+            continue;
+        }
+        if (isText(value))
+            applyValue(keyword, value, settings);
+        else
+            report.unknown(value);
+        haveToken = readToken(file, fileName, token);
     }
+    report.finish(fileName);
 }
 
 core::stringc formatConfigText(const ConfigValues& values) {

@@ -5,11 +5,17 @@
 #include "base/Log.h"
 
 #include <X11/Xlib.h>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 using namespace irr;
 
 namespace {
+
+// A moment for a busy X server before a renderer is tried again.
+constexpr int retryPauseMs = 250;
+bool starting = false;
 
 int logXError(Display* display, XErrorEvent* error) {
     char text[256] = "";
@@ -70,6 +76,10 @@ void installXErrorHandler() {
     XSetErrorHandler(logXError);
 }
 
+bool engineDeviceStarting() {
+    return starting;
+}
+
 bool createEngineDevice(AppContext& context) {
     const video::E_DRIVER_TYPE candidates[] = {context.driverType, video::EDT_OPENGL,
                                                video::EDT_BURNINGSVIDEO, video::EDT_SOFTWARE};
@@ -77,7 +87,13 @@ bool createEngineDevice(AppContext& context) {
         video::E_DRIVER_TYPE type = candidates[i];
         if (i > 0 && type == context.driverType)
             continue;
+        starting = true;
         context.device = tryDevice(context, type);
+        if (!context.device && IrrlichtDevice::isDriverSupported(type)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(retryPauseMs));
+            context.device = tryDevice(context, type);
+        }
+        starting = false;
         if (context.device) {
             context.driverType = type;
             fetchEngineInterfaces(context);

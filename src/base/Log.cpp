@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -17,6 +18,18 @@ FILE* logFile = nullptr;
 // Set while a line of our own goes through the engine's logger, which hands it back to the
 // event receiver: it is in the file already.
 bool forwarding = false;
+std::string filePath;
+int errorCount = 0;
+std::vector<std::string> firstErrors;
+constexpr size_t keptErrors = 4;
+
+void tallyError(const char* text) {
+    if (std::strncmp(text, "ERROR: ", 7) != 0)
+        return;
+    ++errorCount;
+    if (firstErrors.size() < keptErrors)
+        firstErrors.push_back(text + 7);
+}
 
 void writeToFile(const char* text) {
     if (logFile) {
@@ -49,6 +62,7 @@ void logMessage(const char* format, ...) {
     // vsnprintf never writes past the buffer and always terminates it, so an overlong line is cut.
     vsnprintf(text, sizeof(text), format, args);
     va_end(args);
+    tallyError(text);
     emit(text);
 }
 
@@ -74,6 +88,9 @@ bool openLogFile(const char* path) {
     if (!makeFolders(parentFolder(path), why))
         return false;
     logFile = fopen(path, "w");
+    filePath = logFile ? path : "";
+    errorCount = 0;
+    firstErrors.clear();
     return logFile != nullptr;
 }
 
@@ -81,6 +98,19 @@ void closeLogFile() {
     if (logFile)
         fclose(logFile);
     logFile = nullptr;
+    filePath.clear();
+}
+
+int errorLineCount() {
+    return errorCount;
+}
+
+const std::vector<std::string>& firstErrorLines() {
+    return firstErrors;
+}
+
+const std::string& logFilePath() {
+    return filePath;
 }
 
 bool takeEngineLogLine(const char* text, bool information) {

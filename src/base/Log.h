@@ -3,6 +3,9 @@
 // information lines reach the terminal only in verbose mode.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Formats one line into a 1024-byte buffer; longer lines are cut at the buffer's end.
 void logMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -15,6 +18,13 @@ void logDetail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Verbose mode (on until the program's start-up chooses, so that every line shows in tests).
 void setVerboseLog(bool verbose);
+
+// The "ERROR: " lines logged since the log file was opened (or the program started): how many,
+// and the first few, for a notice in the window.
+int errorLineCount();
+const std::vector<std::string>& firstErrorLines();
+// The log file's path, or empty when none is open.
+const std::string& logFilePath();
 
 // Starts the run's log file (replacing the last run's), creating its folder; false when it could
 // not, the log then going on without a file.

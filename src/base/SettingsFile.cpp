@@ -14,6 +14,7 @@ namespace {
 
 std::string userSettings = "config.dat";
 std::string defaultSettings;
+bool nothingSaved = false;
 
 enum class FileState { missing, readable, unreadable };
 
@@ -40,6 +41,10 @@ void useSettingsFiles(const std::string& userFile, const std::string& defaultsFi
     defaultSettings = defaultsFile;
 }
 
+bool firstRun() {
+    return nothingSaved;
+}
+
 const std::string& settingsFile() {
     return userSettings;
 }
@@ -50,7 +55,9 @@ void readSettings(AppContext& settings) {
         readConfigFile(userSettings.c_str(), settings);
         return;
     }
-    if (checkFile(userSettings) == FileState::readable) {
+    const FileState user = checkFile(userSettings);
+    nothingSaved = false;
+    if (user == FileState::readable) {
         readConfigFile(userSettings.c_str(), settings);
         return;
     }
@@ -58,6 +65,7 @@ void readSettings(AppContext& settings) {
         readConfigFile(defaultSettings.c_str(), settings);
         return;
     }
+    nothingSaved = user == FileState::missing;
     logMessage("Settings: none saved yet (\"%s\"), the defaults apply.", userSettings.c_str());
 }
 

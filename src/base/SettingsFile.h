@@ -14,6 +14,10 @@
 // working folder, as the program did before it had user folders.
 void useSettingsFiles(const std::string& userFile, const std::string& defaultsFile);
 
+// True when the last readSettings found no settings file at all, the user's or the data folder's:
+// nothing was ever chosen.
+bool firstRun();
+
 // Where the Options dialog saves.
 const std::string& settingsFile();
 

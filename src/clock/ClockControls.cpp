@@ -1,4 +1,4 @@
-// Pause, direction, speed steps and the per-frame step of the clock.
+// Pause, direction, speed steps, the ladder, back to now and the per-frame step of the clock.
 #include "clock/ClockControls.h"
 
 #include "clock/LocalTime.h"
@@ -42,6 +42,27 @@ void ClockControls::runForwardsFrom(double jdUt, double speed) {
 
 void ClockControls::backToNow() {
     clock_.setJdUt(currentJulianDate());
+    resumeRate_ = defaultRate;
+    clock_.setRate(defaultRate);
+}
+
+void ClockControls::slower() {
+    // The highest rung below the speed: a speed between rungs (an event's) goes to the one under.
+    const double now = speed();
+    double next = rungs[0];
+    for (double rung : rungs)
+        if (rung < now * (1.0 - 1e-9))
+            next = rung;
+    runAt(next);
+}
+
+void ClockControls::faster() {
+    const double now = speed();
+    double next = rungs[rungCount - 1];
+    for (int i = rungCount - 1; i >= 0; --i)
+        if (rungs[i] > now * (1.0 + 1e-9))
+            next = rungs[i];
+    runAt(next);
 }
 
 void ClockControls::advanceToRealTime(std::uint32_t realTimeMs) {

@@ -75,6 +75,10 @@ SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm) {
         facts.longitudeDegrees = longitude < 0.0 ? longitude + 360.0 : longitude;
         facts.latitudeDegrees = std::asin(seen.Z / facts.earthDistanceAu) * radToDeg;
         facts.elongationDegrees = angleBetween(seen, -earth);
+        // The Sun seen from the Earth stands at -earth; east of it the body sets after it.
+        const double ahead =
+            std::remainder(longitude - std::atan2(-earth.Y, -earth.X) * radToDeg, 360.0);
+        facts.east = ahead > 0.0;
         const double km = facts.earthDistanceAu * kmPerAu;
         facts.diameterArcsec =
             2.0 * std::atan(radiusKm / std::fmax(km, radiusKm)) * radToDeg * 3600.0;
@@ -139,8 +143,9 @@ std::vector<std::string> skyFactLines(const SkyFacts& f, bool isEarth, bool isSu
     lines.push_back(format("Ecliptic longitude %.2f, latitude %+.2f deg (J2000)",
                            f.longitudeDegrees, f.latitudeDegrees));
     if (!isSun)
-        lines.push_back(
-            format("Elongation %.1f deg, phase %.0f%%", f.elongationDegrees, f.phase * 100.0));
+        lines.push_back(format(f.east ? "Elongation %.1f deg E (evening), phase %.0f%%"
+                                      : "Elongation %.1f deg W (morning), phase %.0f%%",
+                               f.elongationDegrees, f.phase * 100.0));
     if (f.diameterArcsec > 0.0)
         lines.push_back("Apparent size: " + size(f.diameterArcsec) +
                         (f.polarArcsec > 0.0 ? " by " + size(f.polarArcsec) : "") +

@@ -17,6 +17,7 @@ struct SkyFacts {
     double raHours = 0.0;         // J2000
     double decDegrees = 0.0;      // J2000
     double elongationDegrees = 0; // from the Sun, seen from the Earth
+    bool east = false;            // east of the Sun in ecliptic longitude: in the evening sky
     double phase = 1.0;           // the lit part of the disc seen from the Earth, 0 to 1
     double diameterArcsec = 0.0;  // apparent diameter seen from the Earth (equatorial)
     double polarArcsec = 0.0;     // the polar diameter where the body is flattened, else 0

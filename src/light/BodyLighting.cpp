@@ -200,11 +200,13 @@ void setUpBodyLighting(bool wanted) {
     lighting.callback = new BodyShaderCallback();
     lighting.materialType =
         compileBodyShader(driver, lighting.callback, bodyVertexShader(), bodyPixelSource());
-    if (lighting.materialType < 0)
+    if (lighting.materialType < 0) {
+        setCloudShader(false); // drawn plain, as with shadows off
         return;
+    }
     lighting.callback->receivers.resize(lighting.bodies.size());
-    // Rings, clouds or the Sun whose shader fails keep their plain look (the clouds stay hidden);
-    // the globes still get their shadows.
+    // Rings, clouds or the Sun whose shader fails keep their plain look; the globes still get
+    // their shadows.
     if (collectRings() > 0)
         setUpRingShader(driver);
     setUpCloudShader(driver, lighting.callback, bodyVertexShader(), bodyPixelShader());

@@ -1,6 +1,6 @@
-// The cloud layers found, switched and given their globe's values. Under the plain lighting they
-// are hidden rather than drawn plain: a renderer without shaders may not blend them either, and
-// an opaque layer would hide the surface.
+// The cloud layers found, switched and given their globe's values. With shadows turned off (or a
+// shader the driver refused) OpenGL draws them plain, blended as their maps say; the other
+// renderers hide them: they may not blend them, and an opaque layer would hide the surface.
 #include "light/CloudLayers.h"
 
 #include "base/AppContext.h"
@@ -15,6 +15,7 @@ namespace {
 struct CloudLayer {
     scene::ISceneNode* node = nullptr;
     size_t globe = 0;
+    std::vector<video::E_MATERIAL_TYPE> plainTypes; // as the map gave them
 };
 
 struct CloudState {
@@ -41,7 +42,10 @@ int collectCloudLayers(const std::vector<scene::ISceneNode*>& globes) {
             continue;
         for (size_t g = 0; g < globes.size(); ++g)
             if (globes[g] == object->node->getParent()) {
-                state.layers.push_back({object->node, g});
+                CloudLayer layer{object->node, g, {}};
+                for (u32 m = 0; m < object->node->getMaterialCount(); ++m)
+                    layer.plainTypes.push_back(object->node->getMaterial(m).MaterialType);
+                state.layers.push_back(layer);
                 object->node->setVisible(false);
             }
     }
@@ -57,14 +61,18 @@ bool setUpCloudShader(video::IVideoDriver* driver, video::IShaderConstantSetCall
 
 void setCloudShader(bool on) {
     const bool shader = on && state.materialType >= 0;
+    const bool blends =
+        appContext.driver && appContext.driver->getDriverType() == video::EDT_OPENGL;
     for (const CloudLayer& layer : state.layers) {
-        for (u32 m = 0; m < layer.node->getMaterialCount(); ++m) {
+        for (u32 m = 0; m < layer.node->getMaterialCount() && m < layer.plainTypes.size(); ++m) {
             video::SMaterial& material = layer.node->getMaterial(m);
-            if (shader)
-                material.MaterialType = static_cast<video::E_MATERIAL_TYPE>(state.materialType);
+            material.MaterialType = shader ? static_cast<video::E_MATERIAL_TYPE>(state.materialType)
+                                           : layer.plainTypes[m];
             material.MaterialTypeParam2 = static_cast<f32>(layer.globe);
         }
-        layer.node->setVisible(shader);
+        // Shadows off, or a shader the driver refused, keeps the clouds: only a renderer that
+        // may not blend them goes without.
+        layer.node->setVisible(blends);
     }
 }
 

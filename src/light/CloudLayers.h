@@ -1,6 +1,7 @@
 // The bodies' cloud layers: a slightly larger globe hung on a lit body ("<body>_Clouds" whose
 // parent is the body's node), drawn by the bodies' shader on a blended base with the body's own
-// values (its light, its eclipse shadows, its limb glow), and hidden where that shader is not used.
+// values (its light, its eclipse shadows, its limb glow); drawn plain by OpenGL with shadows off,
+// and hidden by the renderers that may not blend them.
 #pragma once
 
 #include <irrlicht.h>
@@ -17,7 +18,7 @@ bool setUpCloudShader(irr::video::IVideoDriver* driver,
                       irr::video::IShaderConstantSetCallBack* callback, const char* vertexSource,
                       const char* pixelSource);
 
-// Shows the layers drawn by the shader, or hides them.
+// The layers drawn by the shader, or plain (shadows off); hidden where they may not blend.
 void setCloudShader(bool on);
 
 // Forgets the layers; touches no scene node.

@@ -2,6 +2,8 @@
 #include "nav/CameraRig.h"
 
 #include "base/AppContext.h"
+#include "map/ObjectLookup.h"
+#include "nav/BodyCatalog.h"
 #include "nav/CameraAnimator.h"
 #include "nav/GalaxyBackdrop.h"
 #include "nav/NavCamera.h"
@@ -119,6 +121,10 @@ bool riding() {
 void setRideChoices(s32 lookFrom, s32 lookAt) {
     cameraRig.lookFromIndex = lookFrom;
     cameraRig.lookAtIndex = lookAt;
+    // What one looks at is what one wants to read about: the facts follow the choice.
+    const int body = lookAt >= 1 ? bodyOfObject(listedObject(lookAt)) : -1;
+    if (body >= 0)
+        nav.selected = body;
 }
 
 void pressMove(Move move) {
@@ -150,6 +156,15 @@ void zoomFieldOfView(int steps) {
     constexpr double widest = 90.0 / degreesPerRadian, narrowest = 0.05 / degreesPerRadian;
     const double fov = camera->getFOV() * std::pow(1.25, -steps);
     camera->setFOV(static_cast<f32>(std::clamp(fov, narrowest, widest)));
+}
+
+void widenToStartupField() {
+    // The engine's cameras start at 72 degrees, the field every distance the flights choose
+    // was made for.
+    const f32 startupField = core::PI / 2.5f;
+    scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    if (camera && camera->getFOV() < startupField)
+        camera->setFOV(startupField);
 }
 
 double fieldOfViewDegrees() {

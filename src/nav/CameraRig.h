@@ -56,6 +56,8 @@ void toggleGalaxyView();
 // between 90 degrees and three arcminutes: a telescope's view of a planet from the Earth.
 void zoomFieldOfView(int steps);
 double fieldOfViewDegrees();
+// A field narrower than the start-up one goes back to it: flying to a body frames it whole.
+void widenToStartupField();
 
 // Z, X, C: the camera speed step (0 to 2); other steps are ignored.
 void setCameraSpeed(int step);
@@ -64,7 +66,7 @@ double cameraSpeedMultiplier();
 
 // True while the camera rides with a body or aims at one (Camera dialog).
 bool riding();
-// The Camera dialog's choices: listed positions, 0 for none.
+// The Camera dialog's choices: listed positions, 0 for none. A body looked at is selected.
 void setRideChoices(irr::s32 lookFrom, irr::s32 lookAt);
 
 // A movement key pressed or released: nearer or farther while riding, zoom and orbit while

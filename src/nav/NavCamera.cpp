@@ -350,6 +350,7 @@ void goToSelected() {
         showHint(L"Nothing selected: click a body, or find one with / first");
         return;
     }
+    widenToStartupField();
     goToBody(nav.selected);
 }
 

@@ -109,7 +109,9 @@ void drawHint(gui::IGUIFont* font) {
     }
     const core::dimension2d<u32> screen = appContext.driver->getScreenSize();
     const core::dimension2d<u32> size = font->getDimension(nav.hint.c_str());
+    // A notice of several lines grows upwards, clear of the read-outs at the bottom.
+    const s32 top = std::min(static_cast<s32>(screen.Height) - 80,
+                             static_cast<s32>(screen.Height) - 66 - static_cast<s32>(size.Height));
     drawPlate(font, nav.hint,
-              core::position2d<s32>(static_cast<s32>(screen.Width - size.Width) / 2 - 4,
-                                    static_cast<s32>(screen.Height) - 80));
+              core::position2d<s32>(static_cast<s32>(screen.Width - size.Width) / 2 - 4, top));
 }

@@ -35,4 +35,17 @@ void showHint(const wchar_t* text) {
 void showCaption(const wchar_t* text, u32 milliseconds) {
     nav.hint = text;
     nav.hintUntilMs = navRealTimeMs() + milliseconds;
+    nav.hintEndsAtKey = false;
+}
+
+void showNotice(const wchar_t* text, u32 milliseconds) {
+    showCaption(text, milliseconds);
+    nav.hintEndsAtKey = true;
+}
+
+void endNoticeAtKey() {
+    if (!nav.hintEndsAtKey)
+        return;
+    nav.hint = L"";
+    nav.hintEndsAtKey = false;
 }

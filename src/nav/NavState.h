@@ -36,6 +36,7 @@ struct NavState {
 
     irr::core::stringw hint;
     irr::u32 hintUntilMs = 0;
+    bool hintEndsAtKey = false; // a start-up notice: the first key takes it away
     irr::u32 lastFrameMs = 0;
 };
 
@@ -55,3 +56,7 @@ void setNavClock(irr::u32 (*clock)());
 void showHint(const wchar_t* text);
 // The same for as long as asked: the caption of an event being watched.
 void showCaption(const wchar_t* text, irr::u32 milliseconds);
+// The same until the first key or for as long as asked: a start-up notice.
+void showNotice(const wchar_t* text, irr::u32 milliseconds);
+// A key was pressed: a notice goes.
+void endNoticeAtKey();

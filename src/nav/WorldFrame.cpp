@@ -135,19 +135,32 @@ void fitLight(GameObject& object, double share) {
         frame.lightRadii[light] = light->getRadius();
     // The fall-off goes with distance: the light reaches as far in both layouts.
     light->setRadius(static_cast<f32>(frame.lightRadii[light] * distanceFactor(share)));
+    // At true distances Neptune gets a thousandth of the Earth's light and would show a black
+    // ball: the view is exposed as an eye or a camera adapts, every lit side as bright as the
+    // Earth's at one AU. The overview keeps its fall-off.
+    video::SLight& data = light->getLightData();
+    const double linear = data.Attenuation.Y;
+    const double oneAu = kmPerAu / kmPerTrueUnit;
+    data.Attenuation = core::vector3df(static_cast<f32>(share * linear * oneAu),
+                                       static_cast<f32>((1.0 - share) * linear), 0.0f);
 }
 
 void fitNodes(double share) {
     GameMap* map = appContext.map;
     const s32 count = map ? map->getObjectCount() : 0;
+    // The Sun keeps its true size: a hundred times larger it would swallow the inner planets
+    // and, further up, the camera.
+    const int sun = sunBody();
+    const GameObject* sunObject = sun >= 0 ? bodies()[sun].object : nullptr;
     for (s32 i = 0; i < count; ++i) {
         GameObject* object = map->getObject(i);
         if (!object || !object->node)
             continue;
+        const double magnified = object == sunObject ? 1.0 : std::pow(frame.magnification, share);
         if (object->trueRadiusKm > 0.0)
-            object->node->setScale(object->mapScale *
-                                   static_cast<f32>(blendSize(trueSizeFactor(*object), share) *
-                                                    std::pow(frame.magnification, share)));
+            object->node->setScale(
+                object->mapScale *
+                static_cast<f32>(blendSize(trueSizeFactor(*object), share) * magnified));
         if (object->kind == 1)
             fitLight(*object, share);
         if (isRoot(object->node) && !placedByOrbit(object->node))
@@ -185,7 +198,7 @@ void magnifyBodies(int steps) {
         return;
     }
     wchar_t text[64];
-    swprintf(text, 64, L"Bodies drawn %.0f times their true size", frame.magnification);
+    swprintf(text, 64, L"Bodies but the Sun drawn %.0f times their true size", frame.magnification);
     showHint(frame.magnification > 1.0 ? text : L"Bodies drawn at their true size");
 }
 

@@ -71,6 +71,11 @@ std::string roffText(const std::wstring& text) {
 } // namespace
 
 std::wstring keyChordName(const KeyChord& chord) {
+    // Named where the bare character would read as the lists' own punctuation.
+    if (chord.character == L',')
+        return L"Comma";
+    if (chord.character == L'.')
+        return L"Period";
     if (chord.character != 0)
         return std::wstring(1, chord.character);
     const std::wstring name = keyName(chord.key);

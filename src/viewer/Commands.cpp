@@ -82,6 +82,9 @@ const wchar_t* const zooms = L"Field of view narrower, wider (also Ctrl + wheel)
                              L"layout, bodies larger, smaller in their places";
 const wchar_t* const timeSpeeds =
     L"Time runs 1 minute, 1 hour, 1 day, 7 days or 30 days per second";
+const wchar_t* const finerSpeeds = L"Time slower, faster: finer steps, up to a year per second";
+const wchar_t* const daySteps =
+    L"Clock back, forward a day; a sidereal day (the stars back in place)";
 const wchar_t* const cameraSpeeds = L"Camera speed slow, medium or fast";
 const wchar_t* const alongView =
     L"Forwards, backwards: fly with mouse look, zoom while following, nearer or farther riding";
@@ -104,7 +107,11 @@ const Command table[] = {
     {"app.screenshot", {}, L"Screenshot", L"Save a picture of the window", requestScreenshot},
     {"view.galaxy", {}, L"Galaxy", L"Show the Milky Way from outside, and back",
      toggleGalaxyView},
-    {"view.orbits", {key(KEY_KEY_O)}, L"Orbits", L"Show or hide the orbits", toggleOrbitLines},
+    {"view.orbits", {key(KEY_KEY_O)}, L"Orbits", L"Show or hide the orbits of the planets and moons",
+     toggleOrbitLines},
+    {"view.minororbits", {key(KEY_KEY_M, bare)}, nullptr,
+     L"Add or take away the orbits of the comets, asteroids and dwarf planets",
+     toggleMinorOrbitLines},
     {"view.constellations", {key(KEY_KEY_K)}, L"Figures",
      L"Show or hide the constellation figures and names", toggleConstellations},
     {"view.layout", {key(KEY_KEY_V)}, L"True scale",
@@ -138,7 +145,22 @@ const Command table[] = {
      [] { clockControls().togglePause(); }},
     {"time.reverse", {key(KEY_KEY_R)}, L"R", L"Run time backwards or forwards again",
      [] { clockControls().reverse(); }},
-    {"time.now", {key(KEY_KEY_N)}, L"N", L"Back to now", [] { clockControls().backToNow(); }},
+    {"time.slower", {typed(L'<'), typed(L',')}, nullptr, L"Time slower by a step",
+     [] { clockControls().slower(); }, nullptr, false, finerSpeeds},
+    {"time.faster", {typed(L'>'), typed(L'.')}, nullptr, L"Time faster by a step",
+     [] { clockControls().faster(); }, nullptr, false, finerSpeeds},
+    {"time.dayback", {key(KEY_LEFT, KeyModifier::control)}, nullptr, L"Back a day",
+     [] { clockControls().step(-1.0); }, nullptr, false, daySteps},
+    {"time.dayforward", {key(KEY_RIGHT, KeyModifier::control)}, nullptr, L"Forward a day",
+     [] { clockControls().step(1.0); }, nullptr, false, daySteps},
+    {"time.siderealback", {key(KEY_DOWN, KeyModifier::control)}, nullptr,
+     L"Back a sidereal day", [] { clockControls().step(-ClockControls::siderealDayDays); },
+     nullptr, false, daySteps},
+    {"time.siderealforward", {key(KEY_UP, KeyModifier::control)}, nullptr,
+     L"Forward a sidereal day", [] { clockControls().step(ClockControls::siderealDayDays); },
+     nullptr, false, daySteps},
+    {"time.now", {key(KEY_KEY_N)}, L"N", L"Back to now, running forwards at 1 minute per second",
+     [] { clockControls().backToNow(); }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
@@ -205,6 +227,16 @@ bool runCommand(const char* name) {
     if (command)
         command->run();
     return command != nullptr;
+}
+
+void releaseKey(const SEvent::SKeyInput& key) {
+    // By the key alone: Control pressed or let go while it was held must not leave a move on.
+    for (const Command& command : table)
+        for (const KeyChord& chord : command.keys)
+            if (command.release && chord.key == key.Key && chord.key != KEY_KEY_CODES_COUNT) {
+                command.release();
+                break;
+            }
 }
 
 const Command* commandOfKey(const SEvent::SKeyInput& key) {

@@ -42,6 +42,8 @@ bool runCommand(const char* name);
 
 // The command a key press stands for, or null.
 const Command* commandOfKey(const irr::SEvent::SKeyInput& key);
+// A key let go: the release of every command on that key, whatever the modifiers.
+void releaseKey(const irr::SEvent::SKeyInput& key);
 // The panel button of a command (a null button gives -1), and the command of a button id.
 irr::s32 commandButtonId(const char* name);
 const Command* commandOfButton(irr::s32 id);

@@ -44,6 +44,7 @@ enum ElementId : irr::s32 {
     idBannerImage,
     idTimePanel,
     idFactsPanel,
+    idMessageScrollBar, // a message box taller than the window scrolls its text
 
     idFirstCommandButton = 500,
 };

@@ -122,9 +122,9 @@ void watchChosen() {
     watchEvent(event);
 }
 
-void addFilterCombo(gui::IGUIElement* box) {
+void addFilterCombo(gui::IGUIElement* box, s32 width) {
     gui::IGUIComboBox* combo = appContext.guienv->addComboBox(
-        core::rect<s32>(15, 30, windowWidth - 15, 50), box, idEventsFilter);
+        core::rect<s32>(15, 30, width - 15, 50), box, idEventsFilter);
     for (int i = 0; i < eventFilterCount(); ++i)
         combo->addItem(widenText(eventFilters()[i].name).c_str());
     combo->setSelected(filterIndex);
@@ -134,24 +134,29 @@ void addFilterCombo(gui::IGUIElement* box) {
 
 void openEventsWindow() {
     gui::IGUIEnvironment* guienv = appContext.guienv;
-    // A window under 400 pixels high gets a shorter list.
-    const s32 height = std::max(200, std::min(windowHeight, appContext.height - 8));
-    const s32 x = appContext.width / 2 - windowWidth / 2;
-    const s32 y = std::max(0, appContext.height / 2 - height / 2);
-    gui::IGUIWindow* box = guienv->addWindow(core::rect<s32>(x, y, x + windowWidth, y + height),
-                                             true, L"Events", nullptr, idEventsWindow);
+    // Between the button bar and the read-outs at the bottom, so that the buttons stay in sight;
+    // a small window gets a shorter list.
+    constexpr s32 belowButtons = 50, aboveReadouts = 44;
+    const s32 height =
+        std::max(200, std::min(windowHeight, appContext.height - belowButtons - aboveReadouts));
+    // Between the side columns of buttons (36 pixels and a little room each).
+    const s32 width = std::max(400, std::min(windowWidth, appContext.width - 2 * 42));
+    const s32 x = appContext.width / 2 - width / 2;
+    const s32 y = std::max(std::min(belowButtons, appContext.height - height),
+                           appContext.height / 2 - height / 2);
+    gui::IGUIWindow* box = guienv->addWindow(core::rect<s32>(x, y, x + width, y + height), true,
+                                             L"Events", nullptr, idEventsWindow);
     box->getCloseButton()->remove();
-    addFilterCombo(box);
-    guienv->addStaticText(L"", core::rect<s32>(15, 56, windowWidth - 15, 72), false, false, box,
+    addFilterCombo(box, width);
+    guienv->addStaticText(L"", core::rect<s32>(15, 56, width - 15, 72), false, false, box,
                           idEventsStatus, false);
-    gui::IGUIListBox* list = guienv->addListBox(
-        core::rect<s32>(15, 76, windowWidth - 15, height - 45), box, idEventsList, true);
+    gui::IGUIListBox* list = guienv->addListBox(core::rect<s32>(15, 76, width - 15, height - 45),
+                                                box, idEventsList, true);
     list->setAutoScrollEnabled(true);
-    guienv->addButton(
-        core::rect<s32>(windowWidth - 195, height - 35, windowWidth - 115, height - 10), box,
-        idDialogConfirm, L"Watch");
-    guienv->addButton(core::rect<s32>(windowWidth - 95, height - 35, windowWidth - 15, height - 10),
-                      box, idDialogCancel, L"Close");
+    guienv->addButton(core::rect<s32>(width - 195, height - 35, width - 115, height - 10), box,
+                      idDialogConfirm, L"Watch");
+    guienv->addButton(core::rect<s32>(width - 95, height - 35, width - 15, height - 10), box,
+                      idDialogCancel, L"Close");
     guienv->setFocus(list);
     viewerState.dialogOpen = true;
     startSearch();
@@ -188,7 +193,46 @@ void handleEventsWindowEvent(const SEvent& event) {
     }
 }
 
+namespace {
+
+// The filter's drop-down, drawn in the skin's translucent colours, would show the list through
+// it: an opaque plate stands behind it while it is open. Known by address only, never read
+// unless still a child of the combo box.
+gui::IGUIElement* dropDownPlate = nullptr;
+
+void backDropDown() {
+    auto* combo = part<gui::IGUIComboBox>(idEventsFilter);
+    if (!combo)
+        return;
+    gui::IGUIElement *dropDown = nullptr, *plate = nullptr;
+    for (gui::IGUIElement* child : combo->getChildren()) {
+        if (child->getType() == gui::EGUIET_LIST_BOX)
+            dropDown = child;
+        if (child == dropDownPlate)
+            plate = child;
+    }
+    if (!dropDown) {
+        if (plate)
+            plate->remove();
+        dropDownPlate = nullptr;
+        return;
+    }
+    if (!plate) {
+        gui::IGUIStaticText* text = appContext.guienv->addStaticText(
+            L"", dropDown->getRelativePosition(), false, false, combo, -1, true);
+        text->setBackgroundColor(video::SColor(255, 12, 30, 52));
+        text->setNotClipped(true);
+        plate = dropDownPlate = text;
+    }
+    plate->setRelativePosition(dropDown->getRelativePosition());
+    combo->bringToFront(dropDown);
+}
+
+} // namespace
+
 void updateEventsWindow() {
+    if (window())
+        backDropDown();
     if (!window() || search.done())
         return;
     ITimer* timer = appContext.timer;

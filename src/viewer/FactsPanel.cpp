@@ -16,6 +16,7 @@
 #include "viewer/ElementIds.h"
 #include "viewer/TruePlaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -27,6 +28,8 @@ namespace {
 constexpr s32 panelWidth = 264, lineHeight = 15, panelTop = 80;
 // Right of the panel lies the time column (36 pixels wide) with a little room.
 constexpr s32 rightMargin = 42;
+// Half the width of a body flown to, at five radii, in the smallest window, and a little room.
+constexpr s32 clearOfMiddle = 64;
 
 bool wanted = true;
 std::string shown;
@@ -91,13 +94,16 @@ void updateFactsPanel() {
         return;
     }
     gui::IGUIStaticText* text = panel();
-    s32 lines = 1;
-    for (char c : shown)
-        lines += c == '\n';
-    const s32 right = root->getAbsolutePosition().getWidth() - rightMargin;
-    text->setRelativePosition(
-        core::rect<s32>(right - panelWidth, panelTop, right, panelTop + lines * lineHeight + 6));
+    const s32 width = root->getAbsolutePosition().getWidth();
+    const s32 right = width - rightMargin;
+    // Clear of the middle of the window, where a body flown to stands: narrower in a small one.
+    const s32 left = std::max(right - panelWidth, std::min(width / 2 + clearOfMiddle, right - 160));
+    core::rect<s32> box(left, panelTop, right, panelTop + lineHeight);
+    text->setRelativePosition(box);
     text->setText(widenText(shown.c_str()).c_str());
+    // As tall as the text once a long line wraps at the panel's width, so that none is cut off.
+    box.LowerRightCorner.Y = panelTop + text->getTextHeight() + 6;
+    text->setRelativePosition(box);
     text->setVisible(true);
 }
 

@@ -12,6 +12,7 @@
 #include "motion/CometGlow.h"
 #include "motion/OrbitAnimator.h"
 #include "motion/WorldLayout.h"
+#include "nav/NavState.h"
 #include "viewer/OrbitSampler.h"
 #include "viewer/ViewerState.h"
 
@@ -95,7 +96,7 @@ class OrbitLinesNode : public scene::ISceneNode {
         for (s32 i = 0; i < map->getObjectCount(); ++i) {
             scene::ISceneNode* node = map->getObject(i)->node;
             const OrbitAnimator* orbit = node ? orbitAnimatorOf(node) : nullptr;
-            if (!orbit || !node->getParent())
+            if (!orbit || !node->getParent() || !orbitLineWanted(orbit->source))
                 continue;
             scene::ISceneNode* primary = node->getParent();
             if (primary != SceneManager->getRootSceneNode() && primary != riddenCarrier)
@@ -174,6 +175,7 @@ class OrbitLinesNode : public scene::ISceneNode {
 };
 
 scene::ISceneNode* linesNode = nullptr;
+bool minorShown = false;
 
 } // namespace
 
@@ -182,6 +184,7 @@ void addOrbitLines() {
     linesNode = new OrbitLinesNode(smgr->getRootSceneNode(), smgr);
     linesNode->setVisible(false);
     linesNode->drop();
+    minorShown = false;
 }
 
 void toggleOrbitLines() {
@@ -191,4 +194,16 @@ void toggleOrbitLines() {
 
 bool orbitLinesVisible() {
     return linesNode && linesNode->isVisible();
+}
+
+void toggleMinorOrbitLines() {
+    minorShown = !minorShown;
+    if (minorShown && linesNode)
+        linesNode->setVisible(true);
+    showHint(minorShown ? L"Orbits of the comets, asteroids and dwarf planets shown"
+                        : L"Orbits of the planets and moons only");
+}
+
+bool orbitLineWanted(const OrbitSource& source) {
+    return !source.solarScale || minorShown;
 }

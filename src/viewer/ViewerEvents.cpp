@@ -7,10 +7,12 @@
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavEvents.h"
+#include "nav/NavState.h"
 #include "viewer/Commands.h"
 #include "viewer/Dialogs.h"
 #include "viewer/EscapeOrder.h"
 #include "viewer/InfoWindows.h"
+#include "viewer/MessageBox.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -54,6 +56,10 @@ bool handleGuiEvent(const SEvent& event, bool& result) {
         result = dialogEventResult(event);
         return true;
     }
+    if (scrollMessageBox(event)) {
+        result = true;
+        return true;
+    }
     if (event.GUIEvent.EventType == gui::EGET_MESSAGEBOX_CANCEL) {
         viewerState.dialogOpen = false;
         result = true;
@@ -80,6 +86,7 @@ bool handleEscape(const SEvent::SKeyInput& key) {
 // view.
 bool handleKeyDown(const SEvent::SKeyInput& key) {
     cancelFlight();
+    endNoticeAtKey();
     if (findBoxOpen())
         return handleFindKey(key);
     if (cameraRig.galaxyView)
@@ -131,9 +138,7 @@ bool handleViewerEvent(const SEvent& event) {
         const SEvent::SKeyInput& key = event.KeyInput;
         // A key let go always ends its movement, even once a dialog opened over it.
         if (!key.PressedDown) {
-            const Command* command = commandOfKey(key);
-            if (command && command->release)
-                command->release();
+            releaseKey(key);
             return false;
         }
         if (handleEscape(key))

@@ -58,7 +58,11 @@ void anchorInterface() {
             continue;
         }
         gui::EGUI_ALIGNMENT across = sideAcross(r.UpperLeftCorner.X, r.LowerRightCorner.X, w);
-        gui::EGUI_ALIGNMENT down = sideDown(r.UpperLeftCorner.Y, h);
+        // A side column's frame and buttons move as one about the middle, however near an edge
+        // a small window put some of them.
+        const bool inColumn =
+            r.LowerRightCorner.X <= columnWidth + 4 || r.UpperLeftCorner.X >= w - columnWidth - 4;
+        gui::EGUI_ALIGNMENT down = inColumn ? gui::EGUIA_CENTER : sideDown(r.UpperLeftCorner.Y, h);
         element->setAlignment(across, across, down, down);
     }
 }

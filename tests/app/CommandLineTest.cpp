@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,6 +115,24 @@ TEST(CommandLine, HelpAndVersion) {
                                "--look-at", "--date", "--time-speed", "--layout",
                                "--print-positions", "--events", "--kind", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("  ") + option)) << option;
+}
+
+TEST(CommandLine, TheManualPageDescribesEveryOptionAndNothingAsMissing) {
+    std::ifstream file(ORBIVANE_TEST_DATA "/../../data/desktop/orbivane.1");
+    ASSERT_TRUE(file.good());
+    const std::string manual((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    const std::string help = commandLineHelp();
+    // Each option --help lists, as the manual writes it: ".B \-\-name" or ".BI \-\-name".
+    for (size_t at = help.find("\n  --"); at != std::string::npos;
+         at = help.find("\n  --", at + 1)) {
+        const size_t start = at + 5, end = help.find_first_of(" =\n", start);
+        std::string roff;
+        for (char c : help.substr(start, end - start))
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(std::string::npos, manual.find("\\-\\-" + roff)) << roff;
+    }
+    EXPECT_EQ(std::string::npos, manual.find("not computed")) << "a kind described as missing";
 }
 
 } // namespace

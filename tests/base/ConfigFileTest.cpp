@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace irr;
@@ -75,13 +77,16 @@ const ReadCase readCases[] = {
     {"quality 0", "screenshotquality 0",
      [](const AppContext& s) { EXPECT_EQ(100u, s.screenshotQuality); },
      "ERROR: ScreenshotQuality value must be in range from 1 to 100! Using default value.\n"},
-    {"yes/no numbers keep their meaning", "fullscreen 2 vsync 0 backgroundrendering 1x",
+    {"yes/no numbers keep their meaning, one not 0 or 1 is named",
+     "fullscreen 2 vsync 0 backgroundrendering 1x truelayout 7",
      [](const AppContext& s) {
          EXPECT_TRUE(s.fullscreen);
          EXPECT_FALSE(s.vsync);
          EXPECT_TRUE(s.backgroundRendering);
+         EXPECT_TRUE(s.view.trueLayout);
      },
-     ""},
+     "ERROR: fullscreen value \"2\" is not 0 or 1; it counts as yes.\n"
+     "ERROR: truelayout value \"7\" is not 0 or 1; it counts as yes.\n"},
     {"yes/no words in any case", "fullscreen TRUE antialias Yes vsync off backgroundrendering oN",
      [](const AppContext& s) {
          EXPECT_TRUE(s.fullscreen);
@@ -145,9 +150,15 @@ const ReadCase readCases[] = {
      "ERROR: Keyword \"width\" at the end of \"%s\" has no value.\n"},
     {"every keyword without values", "drivertype\nwidth\nheight\n",
      [](const AppContext& s) { EXPECT_EQ(800, s.width); },
-     // drivertype takes "width" as its value, then height has none.
-     "ERROR: Unknown driver type used \"width\"!\n"
+     "ERROR: Keyword \"drivertype\" in \"%s\" has no value.\n"
+     "ERROR: Keyword \"width\" in \"%s\" has no value.\n"
      "ERROR: Keyword \"height\" at the end of \"%s\" has no value.\n"},
+    {"a keyword without its value leaves the next line alone", "truelayout\r\nwidth 1024\r\n",
+     [](const AppContext& s) {
+         EXPECT_EQ(1024, s.width);
+         EXPECT_FALSE(s.view.trueLayout);
+     },
+     "ERROR: Keyword \"truelayout\" in \"%s\" has no value.\n"},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -172,7 +183,7 @@ TEST_P(ConfigRead, SetsFieldsAndLogs) {
     std::string log = TestEngine::captureLog([&] { readConfigFile(path.c_str(), settings); });
     c.expect(settings);
     char expected[1024];
-    snprintf(expected, sizeof(expected), c.log, path.c_str());
+    snprintf(expected, sizeof(expected), c.log, path.c_str(), path.c_str(), path.c_str());
     EXPECT_EQ(expected, log);
 }
 
@@ -209,9 +220,14 @@ TEST(ConfigReadEdges, BinaryGarbageOnlyLogs) {
     writeTextFile(path, garbage);
     AppContext settings;
     initAppContext(settings);
-    TestEngine::captureLog([&] { readConfigFile(path.c_str(), settings); });
+    const std::string log = TestEngine::captureLog([&] { readConfigFile(path.c_str(), settings); });
     EXPECT_EQ(800, settings.width);
     EXPECT_EQ(video::EDT_OPENGL, settings.driverType);
+    // Told, but never echoed raw to the terminal, and in a few lines, not one a word.
+    for (char c : log)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << static_cast<int>(c);
+    EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 10) << log;
+    EXPECT_NE(std::string::npos, log.find("that are not text")) << log;
 }
 
 const char savedExample[] =

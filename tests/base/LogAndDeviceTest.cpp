@@ -62,6 +62,27 @@ TEST(LogMessage, DetailsGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
               readTextFile(file));
 }
 
+TEST(LogMessage, TheErrorsSinceTheLogOpenedAreCountedAndTheFirstKept) {
+    initAppContext(appContext);
+    const std::string file = makeScratchDir("log_errors") + "/orbivane.log";
+    TestEngine::captureLog([&] {
+        ASSERT_TRUE(openLogFile(file.c_str()));
+        for (int i = 0; i < 6; ++i)
+            logMessage("ERROR: fault %d", i);
+        logMessage("Loaded, no fault");
+        logDetail("ERROR: in detail only");
+    });
+    EXPECT_EQ(6, errorLineCount());
+    ASSERT_EQ(4u, firstErrorLines().size());
+    EXPECT_EQ("fault 0", firstErrorLines()[0]);
+    EXPECT_EQ(file, logFilePath());
+    // A new log, a new count.
+    ASSERT_TRUE(openLogFile(file.c_str()));
+    EXPECT_EQ(0, errorLineCount());
+    closeLogFile();
+    EXPECT_EQ("", logFilePath());
+}
+
 TEST(LogMessage, OverlongLineIsCutAtTheBuffer) {
     initAppContext(appContext);
     std::string longText(5000, 'a');

@@ -37,12 +37,15 @@ TEST_F(SettingsFiles, UserFileFirstThenTheDataFoldersThenTheDefaults) {
     auto none = read();
     EXPECT_EQ(800, none.first);
     EXPECT_EQ("Settings: none saved yet (\"" + user + "\"), the defaults apply.\n", none.second);
+    EXPECT_TRUE(firstRun());
     writeTextFile(defaults, "width 1024\r\n");
     EXPECT_EQ(1024, read().first);
+    EXPECT_FALSE(firstRun()); // the data folder's settings were chosen for it
     mkdir((dir + "/config").c_str(), 0755);
     mkdir((dir + "/config/orbivane").c_str(), 0755);
     writeTextFile(user, "width 1280\r\n");
     EXPECT_EQ(std::make_pair(1280, std::string()), read());
+    EXPECT_FALSE(firstRun());
 }
 
 TEST_F(SettingsFiles, SaveCreatesTheFolderAndTheFile) {

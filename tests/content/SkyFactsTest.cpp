@@ -1,7 +1,8 @@
 // The facts panel's numbers for bodies of the scene, from their true places as the orbits give
 // them, against PyEphem's (tests/data/viewer/pyephem_facts.py): place in the Earth's sky,
-// distances, elongation, phase and the planets' magnitudes. PyEphem's places are astrometric (light
-// time taken off), the panel's geometric: the limits allow the few minutes of motion between them.
+// distances, elongation east or west, phase and the planets' magnitudes. PyEphem's places are
+// astrometric (light time taken off), the panel's geometric: the limits allow the few minutes of
+// motion between them.
 #include "events/SkyFacts.h"
 #include "clock/Ephemeris.h"
 #include "content/ContentFixture.h"
@@ -27,7 +28,8 @@ TEST_F(ContentTest, SkyFactsAgreeWithPyEphem) {
         EXPECT_NEAR(std::stod(row[2]), f.decDegrees, 0.03) << row[0];
         EXPECT_NEAR(1.0, f.earthDistanceAu / std::stod(row[3]), 2e-4) << row[0];
         EXPECT_NEAR(1.0, f.sunDistanceAu / std::stod(row[4]), 2e-4) << row[0];
-        EXPECT_NEAR(std::stod(row[5]), f.elongationDegrees, 0.05) << row[0];
+        EXPECT_NEAR(std::fabs(std::stod(row[5])), f.elongationDegrees, 0.05) << row[0];
+        EXPECT_EQ(std::stod(row[5]) > 0.0, f.east) << row[0];
         EXPECT_NEAR(std::stod(row[6]), f.phase, 0.005) << row[0];
         EphemerisBody planet;
         if (findEphemerisBody(row[0].c_str(), planet) && planet != EphemerisBody::moon) {

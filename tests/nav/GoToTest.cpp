@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -133,6 +134,23 @@ TEST_F(GoToTest, GAgainGoesTenTimesCloserButNeverInside) {
     pressKey(KEY_KEY_G);
     EXPECT_EQ(nav.mode, CameraMode::following);
     EXPECT_EQ(nav.hint, core::stringw(L"As close as the camera goes"));
+}
+
+TEST_F(GoToTest, GoToWidensANarrowedFieldBackToTheStartUpOne) {
+    // Narrowed through a telescope, a body flown to would fill the window with a blur; a field
+    // widened by hand stays as the user chose it.
+    const double startup = fieldOfViewDegrees();
+    struct Case {
+        int zoomSteps;
+        double afterGoTo;
+    } cases[] = {{10, startup}, {-2, startup * 1.25 * 1.25}};
+    for (const Case& c : cases) {
+        zoomFieldOfView(c.zoomSteps);
+        nav.selected = bodyIndex("Earth");
+        pressKey(KEY_KEY_G);
+        EXPECT_NEAR(fieldOfViewDegrees(), std::min(90.0, c.afterGoTo), 1e-3) << c.zoomSteps;
+        zoomFieldOfView(-c.zoomSteps);
+    }
 }
 
 TEST_F(GoToTest, NothingSelectedGivesAHintAndNoFlight) {

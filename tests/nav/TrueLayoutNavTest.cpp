@@ -4,12 +4,14 @@
 #include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
+#include "map/ObjectLookup.h"
 #include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "nav/WorldFrame.h"
+#include "objects/GameLightObject.h"
 #include "support/ContentViewer.h"
 #include "viewer/Commands.h"
 
@@ -96,6 +98,24 @@ TEST_F(TrueLayoutNavTest, TheSwitchKeepsTheFollowedBodyInViewAndTheOverviewAsItW
     EXPECT_DOUBLE_EQ(radiusBefore, bodyRadius(bodies()[saturn]));
 }
 
+TEST_F(TrueLayoutNavTest, TheSunLightsNeptuneAsBrightlyAsTheEarthAtTrueDistances) {
+    GameObject* sun = findObjectOnce("Sun_Light");
+    ASSERT_NE(sun, nullptr);
+    scene::ILightSceneNode* node = static_cast<GameLightObject*>(sun)->lightNode;
+    const video::SLight& light = node->getLightData();
+    const auto fallOff = [&](const char* title) {
+        const double d = bodyCentre(bodies()[bodyNamed(title)])
+                             .getDistanceFrom(toVec3d(node->getAbsolutePosition()));
+        const core::vector3df& a = light.Attenuation;
+        return 1.0 / (a.X + a.Y * d + a.Z * d * d);
+    };
+    framesFor(32);
+    EXPECT_GT(fallOff("Earth") / fallOff("Neptune"), 2.0); // the overview's fall-off
+    chooseTrueLayout(true, false);
+    framesFor(32);
+    EXPECT_NEAR(fallOff("Earth"), fallOff("Neptune"), 1e-6 * fallOff("Earth"));
+}
+
 TEST_F(TrueLayoutNavTest, BodiesAreMagnifiedInTheirPlaces) {
     chooseTrueLayout(true, false);
     framesFor(32);
@@ -103,10 +123,13 @@ TEST_F(TrueLayoutNavTest, BodiesAreMagnifiedInTheirPlaces) {
     // The start-up view follows the Sun, which stays at the origin.
     const Vec3d place = bodyCentre(bodies()[jupiter]);
     const double radius = bodyRadius(bodies()[jupiter]);
+    const double sunRadius = bodyRadius(bodies()[sunBody()]);
     for (int i = 0; i < 3; ++i)
         runCommand("view.larger");
     framesFor(32);
     EXPECT_NEAR(8.0, bodyRadius(bodies()[jupiter]) / radius, 1e-3);
+    // The Sun stays as it is: enlarged it would swallow the inner planets.
+    EXPECT_NEAR(1.0, bodyRadius(bodies()[sunBody()]) / sunRadius, 1e-6);
     EXPECT_LT(bodyCentre(bodies()[jupiter]).getDistanceFrom(place), 1e-3 * radius);
     for (int i = 0; i < 20; ++i)
         runCommand("view.smaller");

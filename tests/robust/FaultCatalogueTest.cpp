@@ -139,9 +139,9 @@ const FaultCase faultCases[] = {
                        "drivertype\nwidth\nheight\nbitsperpixel\nfullscreen\nantialias\nvsync\n"
                        "backgroundrendering\nscreenshotquality\n");
      },
-     // Each keyword takes the next one as its value; the last has none.
-     {"ERROR: Unknown driver type used \"width\"!",
-      "ERROR: Height value cannot be \"bitsperpixel\"!",
+     // Each keyword is named as having no value, none taking the next as its value.
+     {"ERROR: Keyword \"drivertype\" in \"config.dat\" has no value.",
+      "ERROR: Keyword \"height\" in \"config.dat\" has no value.",
       "ERROR: Keyword \"screenshotquality\" at the end of \"config.dat\" has no value."},
      expectDefaultSettings},
     {"config_unsupported_renderer",

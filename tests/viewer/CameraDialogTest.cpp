@@ -2,7 +2,9 @@
 #include "viewer/CameraDialog.h"
 #include "base/AppContext.h"
 #include "map/GameObject.h"
+#include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
+#include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
@@ -57,20 +59,23 @@ TEST_F(CameraDialogTest, ListsTheDescribedObjectsButHelpAndMilkyWay) {
     EXPECT_STREQ(dialogButton(2)->getText(), L"Cancel");
 }
 
-TEST_F(CameraDialogTest, OkStoresTheChoicesAndCancelKeepsThem) {
+TEST_F(CameraDialogTest, OkStoresTheChoicesSelectsTheBodyLookedAtAndCancelKeepsThem) {
+    // The selection follows Look At, unless that names nothing in the map.
     struct Case {
         s32 from, at, button;
         s32 expectedFrom, expectedAt;
+        const char* selected;
     } cases[] = {
-        {2, 1, idDialogConfirm, 2, 1},
-        {3, 3, idDialogCancel, 2, 1},
-        {0, 4, idDialogConfirm, 0, 4},
-        {-1, 0, idDialogConfirm, -1, 0},
+        {2, 1, idDialogConfirm, 2, 1, "Sun"},    {3, 3, idDialogCancel, 2, 1, "Sun"},
+        {1, 3, idDialogConfirm, 1, 3, "help"},   {0, 4, idDialogConfirm, 0, 4, "help"},
+        {-1, 0, idDialogConfirm, -1, 0, "help"},
     };
     for (const Case& c : cases) {
         choose(c.from, c.at, c.button);
         EXPECT_EQ(cameraRig.lookFromIndex, c.expectedFrom);
         EXPECT_EQ(cameraRig.lookAtIndex, c.expectedAt);
+        ASSERT_GE(nav.selected, 0) << c.at;
+        EXPECT_EQ(bodies()[nav.selected].title, c.selected) << c.at;
         EXPECT_FALSE(viewerState.dialogOpen);
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(lookFromList, nullptr);
@@ -80,6 +85,19 @@ TEST_F(CameraDialogTest, OkStoresTheChoicesAndCancelKeepsThem) {
         EXPECT_EQ(lookAtList->getSelected(), c.expectedAt);
         click(dialogButton(idDialogCancel));
     }
+}
+
+TEST_F(CameraDialogTest, TheOpenDialogHidesOnlyTheLabelsWhereItStands) {
+    // Its modal screen spans the window; the labels give way to the dialog alone.
+    clickId(commandButtonId("camera.dialog"));
+    const std::vector<core::rect<s32>> areas = interfaceAreas();
+    bool dialogListed = false;
+    for (const core::rect<s32>& area : areas) {
+        EXPECT_FALSE(area.getWidth() >= appContext.width && area.getHeight() >= appContext.height);
+        dialogListed = dialogListed || area == window()->getAbsolutePosition();
+    }
+    EXPECT_TRUE(dialogListed);
+    click(dialogButton(idDialogCancel));
 }
 
 TEST_F(CameraDialogTest, CameraFollowsTheChosenObjectsEveryFrame) {

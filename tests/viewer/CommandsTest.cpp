@@ -1,6 +1,7 @@
 // The command table: one command per key, buttons found by their ids, and the key lists written
 // from it for Help and the manual page.
 #include "viewer/Commands.h"
+#include "nav/CameraRig.h"
 #include "viewer/CommandHelp.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,13 @@ TEST(CommandTable, ModifiersAndTypedCharactersDecide) {
         bool control;
         const char* command; // null: none
     } cases[] = {
-        {KEY_KEY_G, L'g', false, "camera.goto"}, {KEY_KEY_G, L'g', true, nullptr},
-        {KEY_KEY_F, L'f', true, "find.open"},    {KEY_KEY_F, L'f', false, nullptr},
-        {KEY_OEM_2, L'/', false, "find.open"},   {KEY_KEY_7, L'/', false, "find.open"},
-        {KEY_KEY_3, L'3', true, "time.day"},     {KEY_KEY_Q, L'q', false, nullptr},
+        {KEY_KEY_G, L'g', false, "camera.goto"},   {KEY_KEY_G, L'g', true, nullptr},
+        {KEY_KEY_F, L'f', true, "find.open"},      {KEY_KEY_F, L'f', false, nullptr},
+        {KEY_OEM_2, L'/', false, "find.open"},     {KEY_KEY_7, L'/', false, "find.open"},
+        {KEY_KEY_3, L'3', true, "time.day"},       {KEY_KEY_Q, L'q', false, nullptr},
+        {KEY_LEFT, 0, true, "time.dayback"},       {KEY_LEFT, 0, false, "camera.left"},
+        {KEY_UP, 0, true, "time.siderealforward"}, {KEY_COMMA, L',', false, "time.slower"},
+        {KEY_PERIOD, L'>', false, "time.faster"},
     };
     for (const Case& c : cases) {
         SEvent::SKeyInput key{};
@@ -70,6 +74,22 @@ TEST(CommandTable, ModifiersAndTypedCharactersDecide) {
                   c.command ? commandNamed(c.command)->name : nullptr)
             << c.key << " " << c.control;
     }
+}
+
+TEST(CommandTable, LettingGoOfAKeyEndsItsMoveWithOrWithoutControl) {
+    // Left held to fly, then Control pressed: Control+Left is the day step, yet letting go of
+    // Left must still stop the flight.
+    for (bool control : {false, true}) {
+        cameraRig.mouseLook = true;
+        pressMove(Move::left);
+        ASSERT_TRUE(moveHeld(Move::left));
+        SEvent::SKeyInput key{};
+        key.Key = KEY_LEFT;
+        key.Control = control;
+        releaseKey(key);
+        EXPECT_FALSE(moveHeld(Move::left)) << control;
+    }
+    cameraRig.mouseLook = false;
 }
 
 TEST(CommandTable, KeyNamesToolTipsAndTheManualList) {

@@ -48,6 +48,13 @@ TEST_F(FactsPanelTest, ShowsTheSelectedBodysFactsAndIHidesThem) {
     frame();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(std::string::npos, text().find("From the Earth")) << text();
+
+    // Saturn's lines wrap at the panel's width: the panel grows to hold the last of them.
+    nav.selected = bodyNamed("Saturn");
+    frame();
+    EXPECT_NE(std::string::npos, text().find(", magnitude ")) << text();
+    gui::IGUIStaticText* facts = static_cast<gui::IGUIStaticText*>(panel);
+    EXPECT_GE(facts->getAbsolutePosition().getHeight(), facts->getTextHeight()) << text();
 }
 
 } // namespace

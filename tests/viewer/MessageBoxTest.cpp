@@ -43,6 +43,46 @@ TEST_F(ViewerTest, MessageBoxIsAsWideAsItsTextPlus92) {
     }
 }
 
+TEST_F(ViewerTest, ATextTallerThanTheWindowScrollsInABoxThatFitsIt) {
+    std::wstring text;
+    for (int i = 0; i < 90; ++i)
+        text += L"Line " + std::to_wstring(i) + L" of a long help text\n";
+    text += L"The last line";
+    gui::IGUIWindow* box = showMessageBox(L"Help", text.c_str());
+    const core::rect<s32> screen(0, 0, appContext.width, appContext.height);
+    const core::rect<s32> outer = box->getAbsolutePosition();
+    EXPECT_TRUE(screen.isRectCollided(outer));
+    EXPECT_GE(outer.UpperLeftCorner.Y, 0); // the title bar can be reached
+    EXPECT_LE(outer.LowerRightCorner.Y, appContext.height);
+    gui::IGUIElement* bar = box->getElementFromId(idMessageScrollBar, false);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(static_cast<gui::IGUIScrollBar*>(bar)->getMax(), 0);
+    EXPECT_EQ(messageText(), text);
+    // The bar moved, the text follows inside its frame, which clips it.
+    gui::IGUIElement* clip = box->getElementFromId(idMessageScrollBar + 1, false);
+    ASSERT_NE(clip, nullptr);
+    gui::IGUIElement* inner = *clip->getChildren().begin();
+    static_cast<gui::IGUIScrollBar*>(bar)->setPos(120);
+    SEvent moved{};
+    moved.EventType = EET_GUI_EVENT;
+    moved.GUIEvent.Caller = bar;
+    moved.GUIEvent.EventType = gui::EGET_SCROLL_BAR_CHANGED;
+    appContext.device->postEventFromUser(moved);
+    EXPECT_EQ(inner->getRelativePosition().UpperLeftCorner.Y, -120);
+    EXPECT_LE(clip->getAbsolutePosition().LowerRightCorner.Y, outer.LowerRightCorner.Y);
+    // Close sits inside the box, below the frame, and closes it.
+    for (gui::IGUIElement* child : box->getChildren())
+        if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"Close") {
+            EXPECT_TRUE(outer.isPointInside(child->getAbsolutePosition().UpperLeftCorner));
+            EXPECT_TRUE(outer.isPointInside(child->getAbsolutePosition().LowerRightCorner));
+            EXPECT_GE(child->getAbsolutePosition().UpperLeftCorner.Y,
+                      clip->getAbsolutePosition().LowerRightCorner.Y);
+        }
+    closeMessageBox();
+    EXPECT_FALSE(viewerState.dialogOpen);
+    EXPECT_EQ(messageBox(), nullptr);
+}
+
 TEST(ScreenshotReport, NamesTheFile) {
     EXPECT_EQ(std::wstring(screenshotReport(true, "/a/1-2345.jpg").c_str()),
               L"Screenshot successfuly saved to\n/a/1-2345.jpg");

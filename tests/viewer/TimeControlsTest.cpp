@@ -74,15 +74,19 @@ TEST_F(ViewerTest, TimeKeysAndButtonsSetSpeedPauseAndDirection) {
     }
 }
 
-TEST_F(ViewerTest, NowKeyAndButtonReturnToThePresent) {
+TEST_F(ViewerTest, NowKeyAndButtonReturnToThePresentRunningForwards) {
     for (bool byButton : {false, true}) {
         simulationClock().setJdUt(1538507.0);
+        simulationClock().setRate(-86400.0); // R then 3 before
+        frame();
         if (byButton)
             clickId(commandButtonId("time.now"));
         else
             EXPECT_TRUE(keyDownResult(KEY_KEY_N));
         EXPECT_NEAR(simulationClock().jdUt(), currentJulianDate(), 60.0 / 86400.0) << byButton;
         EXPECT_EQ(simulationClock().rate(), 60.0);
+        frame();
+        EXPECT_STREQ(element(idTimeStateText)->getText(), L"");
     }
 }
 
@@ -144,7 +148,8 @@ TEST_F(ViewerTest, TimeButtonsSitUnderTheSpeedsWithToolTips) {
          L"Pause or resume (key P)"},
         {commandButtonId("time.reverse"), core::rect<s32>(770, 405, 790, 425),
          L"Run time backwards or forwards again (key R)"},
-        {commandButtonId("time.now"), core::rect<s32>(770, 429, 790, 449), L"Back to now (key N)"},
+        {commandButtonId("time.now"), core::rect<s32>(770, 429, 790, 449),
+         L"Back to now, running forwards at 1 minute per second (key N)"},
         {commandButtonId("time.date"), core::rect<s32>(770, 453, 790, 473),
          L"Set the date and time (key T)"},
     };

@@ -137,10 +137,16 @@ std::wstring ViewerTest::messageCaption() const {
 
 std::wstring ViewerTest::messageText() const {
     gui::IGUIWindow* box = messageBox();
-    if (box)
-        for (gui::IGUIElement* child : box->getChildren())
-            if (child->getType() == gui::EGUIET_STATIC_TEXT)
-                return child->getText();
+    if (!box)
+        return L"";
+    // The text itself, or inside the frame that scrolls a long one.
+    for (gui::IGUIElement* child : box->getChildren()) {
+        if (child->getType() != gui::EGUIET_STATIC_TEXT)
+            continue;
+        if (child->getChildren().empty())
+            return child->getText();
+        return (*child->getChildren().begin())->getText();
+    }
     return L"";
 }
 

@@ -6,6 +6,7 @@
 #include "nav/CameraRig.h"
 #include "viewer/Commands.h"
 #include "viewer/DateReadout.h"
+#include "viewer/OrbitLines.h"
 #include "viewer/ViewerFixture.h"
 #include "viewer/ViewerState.h"
 
@@ -136,4 +137,19 @@ TEST_F(ViewerWithoutMapsTest, ReportsMissingObjectsOnceAndKeepsRunning) {
     // Without the Sun the distance read-out keeps its text.
     EXPECT_STREQ(viewerState.distanceText->getText(), L"x");
     EXPECT_EQ(labelCount(), 0);
+}
+
+TEST_F(ViewerTest, OrbitsShowThePlanetsAndMAddsTheMinorBodies) {
+    // The comets' and asteroids' long ellipses stay out of the orbits O shows until M adds them.
+    OrbitSource planet, minor;
+    minor.solarScale = true;
+    EXPECT_FALSE(orbitLinesVisible());
+    EXPECT_TRUE(orbitLineWanted(planet));
+    EXPECT_FALSE(orbitLineWanted(minor));
+    pressKey(KEY_KEY_M);
+    EXPECT_TRUE(orbitLinesVisible()); // M shows the lines it adds to
+    EXPECT_TRUE(orbitLineWanted(minor));
+    pressKey(KEY_KEY_M);
+    EXPECT_FALSE(orbitLineWanted(minor));
+    EXPECT_TRUE(orbitLineWanted(planet));
 }

@@ -2,7 +2,10 @@
 // and the running size and the view's aspect follow.
 #include "viewer/WindowLayout.h"
 #include "base/AppContext.h"
+#include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
+#include "nav/NavState.h"
+#include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/ViewerFixture.h"
@@ -109,6 +112,64 @@ TEST_F(WindowLayoutTest, SystemInformationCoversNoPanelAtTheSmallestSize) {
         }
     }
     toggleSystemInformation();
+}
+
+// Started in the smallest window, where the columns reach near the top and the bottom edge.
+class SmallStartTest : public WindowLayoutTest {
+  protected:
+    void beforeBuild() override {
+        appContext.driver->OnResize(core::dimension2d<u32>(640, 400));
+        appContext.width = 640;
+        appContext.height = 400;
+        root()->setRelativePosition(core::rect<s32>(0, 0, 640, 400));
+    }
+};
+
+TEST_F(SmallStartTest, TheSideColumnsMoveWholeWhenTheWindowGrows) {
+    anchorInterface();
+    std::vector<std::pair<gui::IGUIElement*, core::rect<s32>>> columns;
+    for (gui::IGUIElement* child : root()->getChildren()) {
+        const core::rect<s32> r = child->getAbsolutePosition();
+        if (r.LowerRightCorner.X <= 40 || r.UpperLeftCorner.X >= 600)
+            columns.push_back({child, r});
+    }
+    ASSERT_GE(columns.size(), 15u); // two frames, three camera speeds, five time speeds, P R N T
+    struct Case {
+        u32 w, h;
+    } cases[] = {{1500, 950}, {900, 560}, {640, 400}};
+    for (const Case& c : cases) {
+        resize(c.w, c.h);
+        const s32 dy = static_cast<s32>(c.h) / 2 - 200;
+        for (const auto& [child, before] : columns) {
+            const core::rect<s32> after = child->getAbsolutePosition();
+            EXPECT_EQ(before.getSize(), after.getSize()) << c.w << "x" << c.h;
+            EXPECT_EQ(before.UpperLeftCorner.Y + dy, after.UpperLeftCorner.Y)
+                << c.w << "x" << c.h << ": element at " << before.UpperLeftCorner.X << ","
+                << before.UpperLeftCorner.Y;
+        }
+    }
+}
+
+TEST_F(SmallStartTest, TheFactsPanelAndTheEventsWindowKeepClearOfTheBodyAndTheButtons) {
+    // A body flown to stands in the middle, some 56 pixels round at this size.
+    nav.selected = bodyNamed("Sun");
+    frame();
+    gui::IGUIElement* facts = element(idFactsPanel);
+    ASSERT_NE(facts, nullptr);
+    EXPECT_TRUE(facts->isVisible());
+    EXPECT_GE(facts->getAbsolutePosition().UpperLeftCorner.X, 320 + 56);
+    EXPECT_LE(facts->getAbsolutePosition().LowerRightCorner.X, 640 - 36);
+
+    const std::vector<gui::IGUIElement*> buttons = visibleButtons();
+    runCommand("events.open");
+    gui::IGUIElement* events = element(idEventsWindow);
+    ASSERT_NE(events, nullptr);
+    const core::rect<s32> box = events->getAbsolutePosition();
+    EXPECT_GE(box.UpperLeftCorner.Y, 0);
+    EXPECT_LE(box.LowerRightCorner.Y, 400);
+    for (gui::IGUIElement* button : buttons)
+        EXPECT_FALSE(box.isRectCollided(button->getAbsolutePosition()))
+            << core::stringc(button->getText()).c_str();
 }
 
 } // namespace

@@ -13,7 +13,7 @@ are compared on the body in the middle of the window (found as shadow_images.py 
       A body without air: the ring gains within 0.05 of what the centre gains.
   atmosphere_images.py clouds ON.png OFF.png
       The cloud layer: within 0.8 radii, white pixels (bright and grey) make at least 8% of the
-      disc and at least twice their share in the picture without.
+      disc with the shaders and without them, where the layer is drawn plain.
   atmosphere_images.py limb ON.png OFF.png
       The Sun's limb darkening: the ring 0.88 to 0.96 radii is at most 0.75 as bright as the
       middle (within 0.3 radii) with the shaders, and at least 0.85 as bright without.
@@ -105,7 +105,7 @@ def clouds(on_path, off_path):
     with_layer, without = white_share(on), white_share(off)
     print("disc r=%.0f: white %.1f%% with the shaders, %.1f%% without"
           % (r, 100 * with_layer, 100 * without))
-    if with_layer < 0.08 or with_layer < 2 * without:
+    if with_layer < 0.08 or without < 0.08:
         sys.exit("no cloud layer")
 
 

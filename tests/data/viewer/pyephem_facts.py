@@ -2,7 +2,7 @@
 
 Usage: pyephem_facts.py JD_UT
 Prints one line per body: "name ra_hours dec_degrees earth_au sun_au elongation_degrees phase
-magnitude", the place astrometric J2000 seen from the Earth's centre, the phase the lit fraction
+magnitude", the elongation positive east of the Sun and negative west, the place astrometric J2000 seen from the Earth's centre, the phase the lit fraction
 (0 to 1), the apparent visual magnitude.
 """
 
@@ -19,4 +19,4 @@ for name in ["Moon", "Venus", "Mars", "Jupiter", "Saturn"]:
     body.compute(date, epoch=ephem.J2000)
     print("%s %.6f %.6f %.9f %.9f %.4f %.4f %.2f" % (
         name, math.degrees(body.a_ra) / 15.0, math.degrees(body.a_dec), body.earth_distance,
-        body.sun_distance, abs(math.degrees(body.elong)), body.phase / 100.0, body.mag))
+        body.sun_distance, math.degrees(body.elong), body.phase / 100.0, body.mag))
