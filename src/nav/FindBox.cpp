@@ -9,6 +9,7 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/SkinColourScope.h"
+#include "nav/SkyObjects.h"
 
 #include <algorithm>
 
@@ -24,7 +25,8 @@ constexpr s32 listRows = 8;
 // The panel keeps clear of the banner at the top right (256 wide, 10 from the edge).
 constexpr s32 bannerSpace = 266 + 8;
 
-std::vector<int> results;
+std::vector<NamedThing> results;
+std::vector<FindNames> resultNames; // the names of each result, as ranked
 int choice = -1;
 // A name clicked in the list: acted on at the next frame, since the list that reports the click
 // goes away with the panel.
@@ -108,19 +110,15 @@ void addList(gui::IGUIElement* box, s32 right) {
     frame->drop();
 }
 
-core::stringw countText(size_t count) {
-    return core::stringw(static_cast<s32>(count)) +
-           (count == 1 ? L" body matches" : L" bodies match");
-}
-
-// The bodies Find lists (those of the Camera dialog's lists) and their names.
-void collectFindable(std::vector<int>& findable, std::vector<FindNames>& names) {
-    for (int i = 0; i < static_cast<int>(bodies().size()); ++i) {
-        if (bodies()[i].listedPosition > 0) {
-            findable.push_back(i);
-            names.push_back({bodies()[i].title, bodies()[i].designations});
-        }
-    }
+// "1 body matches", "3 bodies match"; "12 match" once stars or deep-sky objects are among them.
+core::stringw countText() {
+    const s32 count = static_cast<s32>(results.size());
+    const bool bodiesOnly = std::all_of(results.begin(), results.end(), [](const NamedThing& t) {
+        return t.kind == NamedThing::Kind::body;
+    });
+    if (!bodiesOnly)
+        return core::stringw(count) + (count == 1 ? L" matches" : L" match");
+    return core::stringw(count) + (count == 1 ? L" body matches" : L" bodies match");
 }
 
 // `nearMiss`: the best match is only a typo away, so the status asks rather than counts.
@@ -132,33 +130,28 @@ void showStatus(const core::stringw& query, bool nearMiss) {
     else if (results.empty())
         setStatus(core::stringw(L"No body matches \"") + query + L"\"");
     else if (nearMiss)
-        setStatus(core::stringw(L"Did you mean ") + widenText(bodies()[results[0]].title) + L"?");
+        setStatus(core::stringw(L"Did you mean ") + widenText(resultNames[0].title) + L"?");
     else
-        setStatus(countText(results.size()));
+        setStatus(countText());
 }
 
+// The bodies of the Camera dialog's lists, then (for a typed name) the deep-sky objects and the
+// stars.
 void refresh() {
     gui::IGUIEditBox* field = part<gui::IGUIEditBox>(idFindField);
     gui::IGUIListBox* list = part<gui::IGUIListBox>(idFindList);
     if (!field || !list)
         return;
-    std::vector<int> findable;
-    std::vector<FindNames> names;
-    collectFindable(findable, names);
     const core::stringw query = field->getText();
-    const std::vector<int> ranked = rankTitles(query, names);
-    results.clear();
+    results = rankNamedThings(query, skyCatalogues(), &resultNames);
     list->clear();
-    for (int index : ranked) {
-        results.push_back(findable[index]);
-        list->addItem(widenText(names[index].title).c_str());
-    }
+    for (const FindNames& names : resultNames)
+        list->addItem(widenText(names.title).c_str());
     fitListToResults(list);
     // The best match is chosen at once, so that Enter flies there.
     choice = !blankQuery(query) && !results.empty() ? 0 : -1;
     showChoice();
-    showStatus(query,
-               !ranked.empty() && matchTitle(query, names[ranked[0]]) >= TitleMatch::oneTypo);
+    showStatus(query, !results.empty() && matchTitle(query, resultNames[0]) >= TitleMatch::oneTypo);
 }
 
 void goToChoice() {
@@ -167,10 +160,18 @@ void goToChoice() {
                                   : L"Choose a body with Up and Down first");
         return;
     }
-    const int body = results[choice];
+    const NamedThing thing = results[choice];
+    const FindNames names = resultNames[choice];
     closeFindBox();
-    nav.selected = body;
-    goToBody(body);
+    SkyTarget sky;
+    if (skyTargetOf(thing, names, sky)) {
+        // A star or a galaxy is turned to from where the camera stands: it cannot be flown to.
+        turnToSky(sky.direction, sky.fieldDegrees);
+        showHint(sky.description.c_str());
+        return;
+    }
+    nav.selected = thing.index;
+    goToBody(thing.index);
 }
 
 } // namespace
@@ -207,6 +208,7 @@ void closeFindBox() {
         box->remove();
     }
     results.clear();
+    resultNames.clear();
     choice = -1;
     clickedChoice = false;
 }
@@ -248,8 +250,9 @@ bool handleFindKey(const SEvent::SKeyInput& key) {
     if (!field)
         return false;
     appContext.guienv->setFocus(field);
-    if (key.Char > 127)
-        showHint(L"Body names are written in plain letters, A to Z");
+    // Greek letters name stars ("α CMa"); other letters no name has.
+    if (key.Char > 127 && !greekLetterName(static_cast<u32>(key.Char)))
+        showHint(L"Names are written in plain letters, A to Z, or with Greek letters");
     return false;
 }
 
@@ -270,8 +273,12 @@ void handleFindEvent(const SEvent& event) {
     }
 }
 
-const std::vector<int>& findResults() {
+const std::vector<NamedThing>& findResults() {
     return results;
+}
+
+const std::vector<FindNames>& findResultNames() {
+    return resultNames;
 }
 
 int findChoice() {

@@ -1,7 +1,9 @@
-// Find: a one-line field at the top of the window with the matching bodies under it. Typing
+// Find: a one-line field at the top of the window with the matching names under it. Typing
 // narrows the list at once, Up and Down choose, Enter (or a click on a name) selects the body
 // and flies there, Escape closes the field.
 #pragma once
+
+#include "nav/NameLookup.h"
 
 #include <irrlicht.h>
 
@@ -28,6 +30,9 @@ void handleFindEvent(const irr::SEvent& event);
 // Flies to a name clicked in the list since the last frame.
 void runClickedFindChoice();
 
-// The bodies listed now (catalogue indices, best match first) and the chosen one (-1: none).
-const std::vector<int>& findResults();
+// What is listed now (bodies, stars, deep-sky objects; best match first) and the chosen one (-1:
+// none).
+const std::vector<NamedThing>& findResults();
+// Their names, in the same order.
+const std::vector<FindNames>& findResultNames();
 int findChoice();

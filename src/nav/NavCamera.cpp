@@ -416,3 +416,15 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
     fitNearPlane(camera);
     frameSpheres = nullptr;
 }
+
+void turnToSky(const Vec3d& direction, double fieldDegrees) {
+    scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    if (!camera || !(direction.getLength() > 0.0))
+        return;
+    takeOverCamera();
+    nav.mode = CameraMode::free;
+    nav.target = -1;
+    const Vec3d from = cameraPosition(camera);
+    setCamera(camera, from, from + Vec3d(direction).normalize());
+    camera->setFOV(static_cast<f32>(std::clamp(fieldDegrees, 0.05, 90.0) / degreesPerRadian));
+}

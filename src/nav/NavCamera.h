@@ -4,6 +4,8 @@
 // body stays centred whatever the time speed.
 #pragma once
 
+#include "clock/Vec3d.h"
+
 #include <irrlicht.h>
 
 // Distance of the start-up view from the Sun and its height above the ecliptic (degrees).
@@ -28,6 +30,11 @@ void goToBodyFacing(int index, int facing, double asideDegrees);
 
 // H: a flight back to the start-up view, which then follows the Sun.
 void goHome();
+
+// Turns the camera where it stands towards a direction of the sky (unit, scene axes: a star, a
+// deep-sky object, which cannot be flown to) and sets the field of view (degrees, within the
+// zoom's range); the camera is left free.
+void turnToSky(const Vec3d& direction, double fieldDegrees);
 
 // Stops a flight where the camera is; the camera is then free.
 void cancelFlight();

@@ -11,6 +11,7 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
+#include "nav/SkyObjects.h"
 #include "nav/TinyBodies.h"
 #include "nav/WorldFrame.h"
 
@@ -37,6 +38,7 @@ void updateHover(bool dialogOpen) {
 
 void buildNavigation() {
     buildBodyCatalog();
+    loadSkyObjects();
     addNavOverlay();
     if (cameraRig.viewerCamera)
         placeAtStartupView(cameraRig.viewerCamera);
@@ -70,4 +72,5 @@ void resetNavigation() {
     resetNavState();
     resetCameraRig();
     clearBodyCatalog();
+    clearSkyObjects();
 }

@@ -1,6 +1,10 @@
 // Command-line choices applied to the running viewer.
 #include "viewer/StartupChoices.h"
 #include "nav/CameraRig.h"
+#include "nav/NavCamera.h"
+#include "nav/NavState.h"
+#include "nav/SkyObjects.h"
+#include "nav/StarFind.h"
 
 #include "base/AppContext.h"
 #include "base/Log.h"
@@ -43,9 +47,42 @@ int listedPositionOfTitle(const std::string& title) {
     return 0;
 }
 
+namespace {
+
+enum class SkyLook { turned, notSky, refused };
+
+// --look-at naming a star or a deep-sky object rather than a body: the camera turns to it where
+// it stands, the way Go to does; refused (after saying why) with --look-from.
+SkyLook lookAtSky(const std::string& lookAt, bool riding) {
+    const core::stringw query(latinDesignation(lookAt).c_str());
+    std::vector<FindNames> names;
+    const std::vector<NamedThing> found = rankNamedThings(query, skyCatalogues(), &names);
+    SkyTarget target;
+    if (found.empty() || !skyTargetOf(found.front(), names.front(), target))
+        return SkyLook::notSky;
+    if (riding) {
+        fprintf(stderr, "orbivane: --look-at \"%s\" is not a body: a star or deep-sky object is "
+                        "looked at from the start-up view, without --look-from\n",
+                lookAt.c_str());
+        return SkyLook::refused;
+    }
+    turnToSky(target.direction, target.fieldDegrees);
+    showHint(target.description.c_str());
+    return SkyLook::turned;
+}
+
+} // namespace
+
 bool chooseCameraTitles(const std::string& lookFrom, const std::string& lookAt) {
     s32 from = 0, at = 0;
-    if (!resolveTitle("--look-from", lookFrom, from) || !resolveTitle("--look-at", lookAt, at))
+    if (!resolveTitle("--look-from", lookFrom, from))
+        return false;
+    if (!lookAt.empty() && listedPositionOfTitle(lookAt) <= 0 && skyCatalogues().stars) {
+        const SkyLook sky = lookAtSky(lookAt, !lookFrom.empty());
+        if (sky != SkyLook::notSky)
+            return sky == SkyLook::turned;
+    }
+    if (!resolveTitle("--look-at", lookAt, at))
         return false;
     setRideChoices(from, at);
     return true;

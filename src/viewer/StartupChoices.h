@@ -8,7 +8,8 @@
 // letter case; 0 when none has it.
 int listedPositionOfTitle(const std::string& title);
 
-// Sets Look From and Look At as the Camera dialog would (an empty name leaves one unused). False
+// Sets Look From and Look At as the Camera dialog would (an empty name leaves one unused); a Look
+// At that names no body but a star or deep-sky object turns the camera to it as Go to does. False
 // after a message on standard error that names the argument and lists the titles.
 bool chooseCameraTitles(const std::string& lookFrom, const std::string& lookAt);
 

@@ -8,8 +8,10 @@
 #include "nav/NavFixture.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
+#include "objects/StarCatalogue.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
+#include "viewer/StartupChoices.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +38,8 @@ std::wstring fieldText() {
 
 std::vector<std::string> resultTitles() {
     std::vector<std::string> titles;
-    for (int body : findResults())
-        titles.push_back(bodies()[body].title.c_str());
+    for (const FindNames& names : findResultNames())
+        titles.push_back(names.title.c_str());
     return titles;
 }
 
@@ -194,12 +196,44 @@ TEST_F(FindOnContentTest, TyposHyphensAndDesignationsFindTheirBodyFirst) {
         {L"io", "Io"},
         {L"titan", "Titan"},
         {L"ganymde", "Ganymede"},
-        {L"xyz", ""},
+        {L"Sirius", "Sirius"},
+        {L"\x3b1 CMa", "Sirius"},
+        {L"HIP 27989", "Betelgeuse"},
+        {L"M31", "Andromeda Galaxy"},
+        {L"Pleiades", "Pleiades"},
+        {L"qxzw", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bestMatchFor(c.query), c.best) << core::stringc(c.query).c_str();
         EXPECT_FALSE(findBoxOpen());
     }
+}
+
+// A star cannot be flown to: Go to turns the camera where it stands and narrows the field, and
+// says what it turned to.
+TEST_F(FindOnContentTest, GoToTurnsToAStarAndNarrowsTheField) {
+    postTyped(L'/');
+    typeText(L"Sirius");
+    pressKey(KEY_RETURN);
+    EXPECT_FALSE(findBoxOpen());
+    EXPECT_EQ(nav.mode, CameraMode::free);
+    scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    const core::vector3df look = (camera->getTarget() - camera->getPosition()).normalize();
+    const Vec3d sirius = starDirection(101.287155, -16.716116);
+    EXPECT_NEAR(1.0, look.X * sirius.X + look.Y * sirius.Y + look.Z * sirius.Z, 1e-6);
+    EXPECT_NEAR(5.0, camera->getFOV() * 180.0 / core::PI, 1e-3);
+    EXPECT_EQ(0u,
+              std::wstring(nav.hint.c_str()).find(L"Sirius (alpha CMa), magnitude -1.45, in CMa"))
+        << core::stringc(nav.hint).c_str();
+    // A galaxy is framed by its size: three times the Andromeda Galaxy's 3.15 degrees.
+    postTyped(L'/');
+    typeText(L"M31");
+    pressKey(KEY_RETURN);
+    EXPECT_NEAR(9.455, camera->getFOV() * 180.0 / core::PI, 0.01);
+    // --look-at takes the same names; from a ridden body it refuses a star, naming why.
+    EXPECT_TRUE(chooseCameraTitles("", "Betelgeuse"));
+    EXPECT_NEAR(5.0, camera->getFOV() * 180.0 / core::PI, 1e-3);
+    EXPECT_FALSE(chooseCameraTitles("Earth", "Betelgeuse"));
 }
 
 TEST_F(FindOnContentTest, TheListOpensAtTheTopAndTheHintFits) {
