@@ -13,6 +13,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
+#include "nav/SkyObjects.h"
 #include "scene/MapLoader.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/Viewer.h"
@@ -145,8 +146,23 @@ void keyEvent(benchmark::State& state) {
     }
 }
 
+// Find's ranking of everything it knows (the bodies, about 1,850 deep-sky objects and 9,400
+// stars) for what a user typed, at every key: a whole name, a typo and a designation.
+void findRanking(benchmark::State& state) {
+    BuiltViewer viewer(state);
+    if (!viewer.ok)
+        return;
+    const wchar_t* const queries[] = {L"Betelgeuse", L"Betelgeuze", L"NGC 224", L"j"};
+    const wchar_t* query = queries[state.range(0)];
+    size_t found = 0;
+    for (auto _ : state)
+        found = rankNamedThings(query, skyCatalogues()).size();
+    state.counters["matches"] = static_cast<double>(found);
+}
+
 } // namespace
 
+BENCHMARK(findRanking)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadAllMaps)->Unit(benchmark::kMillisecond);
 // Argument: Look From index (0: free camera; 4: riding along with Earth, looking at the Moon).
 BENCHMARK(frameUpdate)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,21 @@ const std::vector<FindNames>& cachedStarNames(const StarCatalogue& stars) {
     return names;
 }
 
+// The same for the deep-sky objects.
+const std::vector<FindNames>& cachedDeepSkyNames(const DeepSkyCatalogue& deepSky) {
+    static const DeepSkyCatalogue* madeFor = nullptr;
+    static std::size_t madeForCount = 0;
+    static std::vector<FindNames> names;
+    if (madeFor != &deepSky || madeForCount != deepSky.objects.size()) {
+        names.clear();
+        for (const DeepSkyObject& object : deepSky.objects)
+            names.push_back(deepSkyFindNames(object));
+        madeFor = &deepSky;
+        madeForCount = deepSky.objects.size();
+    }
+    return names;
+}
+
 } // namespace
 
 FindNames deepSkyFindNames(const DeepSkyObject& object) {
@@ -37,36 +52,61 @@ FindNames deepSkyFindNames(const DeepSkyObject& object) {
     return names;
 }
 
+namespace {
+
+// One group of candidates ranked on its own: each match with how well it matched.
+struct RankedGroup {
+    NamedThing::Kind kind;
+    const std::vector<FindNames>* names;
+    std::vector<int> order;
+    std::vector<TitleMatch> matches;
+};
+
+RankedGroup rankGroup(const core::stringw& query, NamedThing::Kind kind,
+                      const std::vector<FindNames>& names) {
+    RankedGroup group{kind, &names, rankTitles(query, names), {}};
+    for (int index : group.order)
+        group.matches.push_back(matchTitle(query, names[static_cast<size_t>(index)]));
+    return group;
+}
+
+} // namespace
+
+// The groups are ranked apart (the sky's names are made once, not copied at every key) and then
+// merged match by match, bodies first within each.
 std::vector<NamedThing> rankNamedThings(const core::stringw& query, SkyCatalogues sky,
                                         std::vector<FindNames>* names) {
-    std::vector<NamedThing> things;
-    std::vector<FindNames> all;
+    std::vector<int> bodyIndices;
+    std::vector<FindNames> bodyNames;
     for (int i = 0; i < static_cast<int>(bodies().size()); ++i) {
         if (bodies()[i].listedPosition > 0) {
-            things.push_back({NamedThing::Kind::body, i});
-            all.push_back({bodies()[i].title, bodies()[i].designations});
+            bodyIndices.push_back(i);
+            bodyNames.push_back({bodies()[i].title, bodies()[i].designations});
         }
     }
-    if (sky.deepSky && !blankQuery(query)) {
-        for (int i = 0; i < static_cast<int>(sky.deepSky->objects.size()); ++i) {
-            things.push_back({NamedThing::Kind::deepSky, i});
-            all.push_back(deepSkyFindNames(sky.deepSky->objects[static_cast<size_t>(i)]));
-        }
-    }
-    if (sky.stars && !blankQuery(query)) {
-        const std::vector<FindNames>& starNames = cachedStarNames(*sky.stars);
-        for (int i = 0; i < static_cast<int>(starNames.size()); ++i) {
-            things.push_back({NamedThing::Kind::star, i});
-            all.push_back(starNames[static_cast<size_t>(i)]);
-        }
-    }
+    std::vector<RankedGroup> groups{rankGroup(query, NamedThing::Kind::body, bodyNames)};
+    if (sky.deepSky && !blankQuery(query))
+        groups.push_back(
+            rankGroup(query, NamedThing::Kind::deepSky, cachedDeepSkyNames(*sky.deepSky)));
+    if (sky.stars && !blankQuery(query))
+        groups.push_back(rankGroup(query, NamedThing::Kind::star, cachedStarNames(*sky.stars)));
     std::vector<NamedThing> ranked;
     if (names)
         names->clear();
-    for (int index : rankTitles(query, all)) {
-        ranked.push_back(things[static_cast<size_t>(index)]);
-        if (names)
-            names->push_back(all[static_cast<size_t>(index)]);
+    for (TitleMatch match : {TitleMatch::exact, TitleMatch::prefix, TitleMatch::substring,
+                             TitleMatch::oneTypo, TitleMatch::twoTypos}) {
+        for (const RankedGroup& group : groups) {
+            for (size_t k = 0; k < group.order.size(); ++k) {
+                if (group.matches[k] != match)
+                    continue;
+                const int index = group.order[k];
+                const bool body = group.kind == NamedThing::Kind::body;
+                ranked.push_back(
+                    {group.kind, body ? bodyIndices[static_cast<size_t>(index)] : index});
+                if (names)
+                    names->push_back((*group.names)[static_cast<size_t>(index)]);
+            }
+        }
     }
     return ranked;
 }
