@@ -11,7 +11,7 @@ Greenwich, from apparent sidereal time). "minor" is a body on the heliocentric e
 (epoch of the mean anomaly as a TT Julian date, a in AU, angles in degrees, J2000 ecliptic), as
 PyEphem's EllipticalBody computes it. "discs" prints "jd name magnitude size" of Mars, Jupiter
 and Saturn: the visual magnitude (Saturn's with the rings) and the equatorial diameter in
-arcseconds. "stars" prints "name lon lat magnitude" of a dozen bright
+arcseconds. "stars" prints "name lon lat magnitude" of twenty-two bright
 stars of PyEphem's own star catalogue: J2000 ecliptic places at the J2000 epoch.
 "constellations" prints "ra dec abbreviation" (J2000 degrees) of 1000 directions spread evenly at
 random over the sphere (a fixed seed), with the constellation PyEphem's ephem.constellation() names
@@ -99,7 +99,8 @@ def minor_body(elements):
 
 
 STARS = ["Sirius", "Canopus", "Arcturus", "Vega", "Capella", "Rigel", "Betelgeuse", "Polaris",
-         "Alnilam", "Deneb", "Fomalhaut", "Antares"]
+         "Alnilam", "Deneb", "Fomalhaut", "Antares", "Procyon", "Achernar", "Altair", "Aldebaran",
+         "Spica", "Pollux", "Regulus", "Dubhe", "Bellatrix", "Mizar"]
 
 
 def stars():
