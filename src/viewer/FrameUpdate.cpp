@@ -11,6 +11,7 @@
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
 #include "motion/WorldLayout.h"
+#include "nav/LightObserver.h"
 #include "nav/Navigation.h"
 #include "nav/WorldFrame.h"
 #include "viewer/DateReadout.h"
@@ -96,6 +97,7 @@ bool updateFrame() {
     clockControls().advanceToRealTime(appContext.timer->getRealTime());
     if (!runFades())
         return false;
+    placeLightObserver(cameraRig.viewerCamera);
     prepareWorldFrame(cameraRig.viewerCamera);
     fitPanelsToWindow();
     updateReadouts();
