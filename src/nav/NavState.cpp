@@ -36,3 +36,8 @@ void showCaption(const wchar_t* text, u32 milliseconds) {
     nav.hint = text;
     nav.hintUntilMs = navRealTimeMs() + milliseconds;
 }
+
+void clearCaption() {
+    nav.hint = L"";
+    nav.hintUntilMs = navRealTimeMs();
+}

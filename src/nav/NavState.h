@@ -55,3 +55,6 @@ void setNavClock(irr::u32 (*clock)());
 void showHint(const wchar_t* text);
 // The same for as long as asked: the caption of an event being watched.
 void showCaption(const wchar_t* text, irr::u32 milliseconds);
+// Takes the hint or caption off at once: a Watch's caption speaks of a moment the clock has left
+// when another date is set.
+void clearCaption();

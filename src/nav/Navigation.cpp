@@ -12,6 +12,7 @@
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "nav/TinyBodies.h"
+#include "nav/ViewUp.h"
 #include "nav/WorldFrame.h"
 
 #include <cmath>
@@ -69,5 +70,6 @@ void resetNavigation() {
     resetWorldFrame();
     resetNavState();
     resetCameraRig();
+    resetViewUp();
     clearBodyCatalog();
 }

@@ -3,9 +3,12 @@
 
 #include "clock/ClockControls.h"
 #include "nav/CameraRig.h"
+#include "nav/FieldFit.h"
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavPanel.h"
+#include "nav/NavState.h"
+#include "nav/ViewUp.h"
 #include "nav/WorldFrame.h"
 #include "viewer/CameraDialog.h"
 #include "viewer/DateDialog.h"
@@ -138,7 +141,10 @@ const Command table[] = {
      [] { clockControls().togglePause(); }},
     {"time.reverse", {key(KEY_KEY_R)}, L"R", L"Run time backwards or forwards again",
      [] { clockControls().reverse(); }},
-    {"time.now", {key(KEY_KEY_N)}, L"N", L"Back to now", [] { clockControls().backToNow(); }},
+    {"time.now", {key(KEY_KEY_N)}, L"N", L"Back to now", [] {
+         clockControls().backToNow();
+         clearCaption();
+     }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
@@ -148,6 +154,10 @@ const Command table[] = {
      [] { magnifyBodies(1); }, nullptr, false, zooms},
     {"view.smaller", {typed(L'[')}, nullptr, L"Draw the bodies half as large",
      [] { magnifyBodies(-1); }, nullptr, false, zooms},
+    {"camera.fit", {key(KEY_KEY_F, bare)}, nullptr,
+     L"Zoom so that the selected body fills a third of the view", fitSelectedInView},
+    {"view.up", {key(KEY_KEY_U, bare)}, nullptr,
+     L"Up is the celestial pole, or the ecliptic's north", toggleEclipticUp},
     {"camera.slow", {key(KEY_KEY_Z)}, L"Z", L"Slow camera", cameraSpeed<0>, nullptr, false,
      cameraSpeeds},
     {"camera.medium", {key(KEY_KEY_X)}, L"X", L"Medium camera speed", cameraSpeed<1>, nullptr,

@@ -10,6 +10,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
+#include "nav/WorldFrame.h"
 #include "viewer/DateReadout.h"
 #include "viewer/StartupChoices.h"
 
@@ -37,6 +38,10 @@ void takeViewpoint(const WatchPlan& plan) {
         nav.selected = bodyNamed(plan.facing);
         setRideChoices(listedPositionOfTitle(bodies()[body].title.c_str()),
                        listedPositionOfTitle(bodies()[bodyNamed(plan.facing)].title.c_str()));
+        if (plan.fieldDegrees > 0.0) {
+            chooseTrueLayout(true, true);
+            setFieldOfViewDegrees(plan.fieldDegrees);
+        }
         return;
     }
     nav.selected = body;

@@ -79,6 +79,8 @@ void updateReadouts() {
                               : formatDistance(static_cast<f32>(d / distanceFactor(share))));
         }
     }
+    if (viewerState.fieldText)
+        viewerState.fieldText->setText(formatFieldOfView(fieldOfViewDegrees()).c_str());
     if (viewerState.sysInfoText)
         viewerState.sysInfoText->setText(formatSystemInformation(querySystemFigures()).c_str());
 }
