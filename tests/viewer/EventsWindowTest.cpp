@@ -138,4 +138,21 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
     });
 }
 
+// Jupiter's conjunction with the Sun of 2024-05-18: a moon's phenomenon a week before is watched
+// all the same, and the caption says why nothing shows.
+TEST_F(EventsWindowTest, TheCaptionSaysWhenTheSunsGlareHidesWhatIsWatched) {
+    withTimeZone("UTC", [&] {
+        simulationClock().setJdUt(julianDate({2024, 5, 11}, 0, 0, 0));
+        pressKey(KEY_KEY_E);
+        ASSERT_NE(nullptr, window());
+        chooseFilter(3);
+        waitForSearch();
+        pressKey(KEY_RETURN);
+        const std::wstring caption = nav.hint.c_str();
+        EXPECT_NE(caption.find(L"; Jupiter stands "), std::wstring::npos)
+            << core::stringc(nav.hint).c_str();
+        EXPECT_NE(caption.find(L" degrees from the Sun and cannot be seen"), std::wstring::npos);
+    });
+}
+
 } // namespace
