@@ -6,9 +6,11 @@
 #include "base/AppContext.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
+#include "map/GameObject.h"
 #include "map/MapDescriptions.h"
 #include "map/ObjectLookup.h"
 #include "map/SceneMapFiles.h"
+#include "motion/LightTime.h"
 #include "nav/BodyLabels.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
@@ -76,6 +78,7 @@ void frameUpdate(benchmark::State& state) {
     BuiltViewer viewer(state);
     if (!viewer.ok)
         return;
+    setLightTimeOn(state.range(1) != 0);
     cameraRig.lookFromIndex = static_cast<s32>(state.range(0));
     cameraRig.lookAtIndex = static_cast<s32>(state.range(0)) ? 5 : 0;
     for (auto _ : state)
@@ -103,11 +106,16 @@ void labelWork(benchmark::State& state) {
 }
 
 // One frame's clock step at a time speed (simulated seconds per second) and every animator of
-// the full scene run once, as the scene manager does before drawing.
+// the full scene run once, as the scene manager does before drawing; the second argument 1 draws
+// each body at its light-time moment seen from the Earth, 0 at the clock's moment.
 void clockStep(benchmark::State& state) {
     BuiltViewer viewer(state);
     if (!viewer.ok)
         return;
+    if (state.range(1))
+        observeLightFrom(findObjectOnce("Earth")->node);
+    else
+        observeNoLight();
     simulationClock().setJdUt(2461391.5);
     simulationClock().setRate(static_cast<double>(state.range(0)));
     scene::ISceneNode* root = appContext.smgr->getRootSceneNode();
@@ -165,10 +173,21 @@ void findRanking(benchmark::State& state) {
 BENCHMARK(findRanking)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadAllMaps)->Unit(benchmark::kMillisecond);
 // Argument: Look From index (0: free camera; 4: riding along with Earth, looking at the Moon).
-BENCHMARK(frameUpdate)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+// Second argument: the light time off (0) or on (1).
+BENCHMARK(frameUpdate)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(labelWork)->Unit(benchmark::kMicrosecond);
 // Argument: simulated seconds per second (a minute, and 30 days, per second).
-BENCHMARK(clockStep)->Arg(60)->Arg(2592000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(clockStep)
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Args({2592000, 0})
+    ->Args({2592000, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawScene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keyEvent)->Unit(benchmark::kMicrosecond);
 

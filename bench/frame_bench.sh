@@ -37,6 +37,8 @@ write_config() {
         "$1" "$2" "$3" >"$work/config.dat"
     # ORBIVANE_BENCH_SHADOWS=0: the same build with the plain lighting, for a before/after.
     [ "${ORBIVANE_BENCH_SHADOWS:-1}" = 0 ] && printf 'shadows 0\r\n' >>"$work/config.dat"
+    # ORBIVANE_BENCH_LIGHTTIME=0: the same build drawing every body at the clock's moment.
+    [ "${ORBIVANE_BENCH_LIGHTTIME:-1}" = 0 ] && printf 'lighttime 0\r\n' >>"$work/config.dat"
     return 0
 }
 

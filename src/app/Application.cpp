@@ -20,6 +20,7 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
+#include "nav/CameraRig.h"
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
@@ -221,6 +222,8 @@ int runApplication(int argc, const char* const* argv) {
         shutDownApplication(appContext);
         return 2;
     }
+    if (line.fovDegrees > 0.0)
+        setFieldOfViewDegrees(line.fovDegrees);
     const bool picture = !line.screenshotFile.empty();
     if (picture) {
         requestStartupPicture(line.screenshotFile);

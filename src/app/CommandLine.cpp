@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include "clock/DateParser.h"
+#include "nav/CameraRig.h"
 
 #include <cerrno>
 #include <climits>
@@ -89,6 +90,19 @@ bool setTimeSpeed(CommandLine& line, const std::string& value, std::string& why)
     return true;
 }
 
+bool setFieldOfView(CommandLine& line, const std::string& value, std::string& why) {
+    char* end = nullptr;
+    errno = 0;
+    const double degrees = strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || errno == ERANGE || !(degrees >= narrowestFieldDegrees) ||
+        !(degrees <= widestFieldDegrees)) {
+        why = "must be a number of degrees from 0.05 (three arcminutes) to 90";
+        return false;
+    }
+    line.fovDegrees = degrees;
+    return true;
+}
+
 // The moments of --events: both dates the date dialog would take, in order.
 bool setEvents(CommandLine& line, const std::string& from, const std::string& to,
                std::string& why) {
@@ -143,6 +157,7 @@ const OptionSpec options[] = {
     {"--date",
      [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.date, v, w); }},
     {"--time-speed", setTimeSpeed},
+    {"--fov", setFieldOfView},
     {"--layout",
      [](CommandLine& l, const std::string& v, std::string& w) {
          if (v == "overview" || v == "true") {
@@ -252,6 +267,8 @@ const char* commandLineHelp() {
            "  --look-from NAME    ride along with the body of that name (as in the Camera dialog)\n"
            "  --look-at NAME      aim the camera at the body of that name, or turn it to a\n"
            "                      star or deep-sky object (as --print-object names them)\n"
+           "  --fov DEG           the field of view in degrees, from 0.05 to 90 (as the + and\n"
+           "                      - keys set it), for a picture through a telescope\n"
            "  --date TEXT         start at this moment instead of now (ISO 8601)\n"
            "  --time-speed S      simulated seconds per real second (negative runs backwards,\n"
            "                      0 stands still)\n"

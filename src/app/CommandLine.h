@@ -17,6 +17,7 @@ struct CommandLine {
     std::string screenshotFile; // --screenshot FILE (.png, .jpg or .jpeg)
     std::string lookFrom;       // --look-from NAME
     std::string lookAt;         // --look-at NAME
+    double fovDegrees = 0.0;    // --fov DEG; 0 when not given
     std::string date;           // --date TEXT, kept as typed
     int layout = -1;            // --layout overview|true: 0 or 1; -1 when not given
     bool hasTimeSpeed = false;  // --time-speed S

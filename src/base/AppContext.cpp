@@ -19,6 +19,7 @@ void initAppContext(AppContext& context) {
     context.screenshotQuality = 100;
     context.maxFps = defaultMaxFps;
     context.shadows = true;
+    context.lightTime = true;
     context.view = RememberedView();
 }
 

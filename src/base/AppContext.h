@@ -43,6 +43,9 @@ struct AppContext {
     // The bodies lit per pixel with eclipse shadows where the renderer has shaders (keyword
     // shadows; on unless a line turns it off).
     bool shadows;
+    // Each body drawn where the camera sees it, at the moment its light left it (keyword
+    // lighttime; on unless a line turns it off); off, at the clock's moment.
+    bool lightTime;
     RememberedView view;
     // The device is the only engine object the program holds a reference to; the rest are borrowed.
     irr::IrrlichtDevice* device;

@@ -198,6 +198,9 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 15:
         settings.view.trueLayout = readSwitch("truelayout", value);
         break;
+    case 16:
+        settings.lightTime = readSwitch("lighttime", value);
+        break;
     }
 }
 
@@ -205,7 +208,8 @@ const char* const keywords[] = {
     "drivertype",        "width",          "height",  "bitsperpixel",
     "fullscreen",        "antialias",      "vsync",   "backgroundrendering",
     "screenshotquality", "maxfps",         "labels",  "orbits",
-    "timespeed",         "constellations", "shadows", "truelayout"};
+    "timespeed",         "constellations", "shadows", "truelayout",
+    "lighttime"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -306,6 +310,8 @@ core::stringc formatConfigText(const ConfigValues& values) {
     }
     if (!values.shadows)
         result += "shadows 0\r\n";
+    if (!values.lightTime)
+        result += "lighttime 0\r\n";
     const RememberedView defaults;
     if (values.view.labels)
         result += "labels 1\r\n";
@@ -335,6 +341,7 @@ ConfigValues configValuesOf(const AppContext& settings) {
     values.screenshotQuality = settings.screenshotQuality;
     values.maxFps = settings.maxFps;
     values.shadows = settings.shadows;
+    values.lightTime = settings.lightTime;
     values.view = settings.view;
     return values;
 }

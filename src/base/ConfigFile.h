@@ -22,6 +22,8 @@ struct ConfigValues {
     irr::u32 maxFps = defaultMaxFps;
     // Written only when off, so that older files keep meaning shadows on.
     bool shadows = true;
+    // The same for the light time.
+    bool lightTime = true;
     // Written as further lines only where they differ from the defaults.
     RememberedView view = {};
 };

@@ -73,7 +73,15 @@ bool isMoonPhenomenon(EventKind kind) {
 
 WatchPlan plan(double startTt, double rate, Viewpoint viewpoint, std::string body,
                std::string facing, double aside = 0.0) {
-    return WatchPlan{startTt, rate, viewpoint, std::move(body), std::move(facing), aside};
+    return WatchPlan{startTt, rate, viewpoint, std::move(body), std::move(facing), aside, 0.0};
+}
+
+// From one body's centre, looking at another through a telescope's field, in the true layout.
+WatchPlan telescope(double startTt, double rate, std::string from, std::string at,
+                    double fieldDegrees) {
+    WatchPlan p = plan(startTt, rate, Viewpoint::ride, std::move(from), std::move(at));
+    p.fieldDegrees = fieldDegrees;
+    return p;
 }
 
 WatchPlan transitPlan(const Event& e) {
@@ -81,17 +89,15 @@ WatchPlan transitPlan(const Event& e) {
     const double first = contacts ? e.startTt : e.jdTt - 3 * hour;
     const double span = contacts ? e.endTt - e.startTt : 6 * hour;
     const double rate = span * 86400.0 / watchSeconds;
-    return plan(first - leadSeconds * rate / 86400.0, rate, Viewpoint::ride, "Earth", "Sun");
+    // The Sun's disc, half a degree, fills the view: the planet's dot crosses it.
+    return telescope(first - leadSeconds * rate / 86400.0, rate, "Earth", "Sun", 0.7);
 }
 
-// A moon's phenomenon is watched on Jupiter: a shadow from the Sun's side, just off the line so
-// that the moon does not hide its own shadow; the others as the Earth sees them.
+// A moon's phenomenon is watched as the Earth sees it, when the Events list says, through the
+// narrowest field: Jupiter's disc, 30 to 50 arcseconds, spans a quarter of it.
 WatchPlan moonPlan(const Event& e) {
     const double rate = 120.0; // a transit of Io passes in about a minute
-    const double start = e.jdTt - leadSeconds * rate / 86400.0;
-    if (e.kind == EventKind::moonShadowTransit)
-        return plan(start, rate, Viewpoint::follow, "Jupiter", "Sun", 10.0);
-    return plan(start, rate, Viewpoint::follow, "Jupiter", "Earth");
+    return telescope(e.jdTt - leadSeconds * rate / 86400.0, rate, "Earth", "Jupiter", 0.05);
 }
 
 } // namespace
@@ -127,11 +133,13 @@ WatchPlan watchPlanOf(const Event& e) {
         return moonPlan(e);
     switch (e.kind) {
     case EventKind::solarEclipse:
-        // The Moon's shadow crosses the Earth in about three hours.
-        return plan(e.jdTt - 2 * hour, 300.0, Viewpoint::follow, "Earth", "Sun", 25.0);
+        // The Moon's shadow crosses the Earth in about three hours; seen from the Moon's centre
+        // it falls near the middle of the globe, which spans a third of the view.
+        return telescope(e.jdTt - 2 * hour, 300.0, "Moon", "Earth", 5.7);
     case EventKind::lunarEclipse:
-        // From the penumbra's first touch to its last, up to six hours.
-        return plan(e.jdTt - 2.5 * hour, 600.0, Viewpoint::follow, "Moon", "Earth", 20.0);
+        // From the penumbra's first touch to its last, up to six hours; the Moon spans a third
+        // of the view.
+        return telescope(e.jdTt - 2.5 * hour, 600.0, "Earth", "Moon", 1.6);
     case EventKind::transit:
         return transitPlan(e);
     case EventKind::opposition:
@@ -143,8 +151,11 @@ WatchPlan watchPlanOf(const Event& e) {
     case EventKind::planetConjunction:
         return plan(e.jdTt - 2.5, day / 4, Viewpoint::ride, "Earth", firstBody(e.bodies));
     case EventKind::ringPlaneCrossing:
-        return plan(e.jdTt - 15, day, Viewpoint::follow, "Saturn",
-                    e.subtype == "sun" ? "Sun" : "Earth");
+        // Seen from the Earth as a telescope shows the rings closing; from the Sun's side, from
+        // space.
+        if (e.subtype != "sun")
+            return telescope(e.jdTt - 15, day, "Earth", "Saturn", 0.05);
+        return plan(e.jdTt - 15, day, Viewpoint::follow, "Saturn", "Sun");
     default: // perihelion
         return plan(e.jdTt - 20, day, Viewpoint::follow, e.bodies, "");
     }

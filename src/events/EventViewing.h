@@ -21,6 +21,9 @@ struct WatchPlan {
     std::string facing;      // the body whose side the camera takes, or looks at; empty: none
     double asideDegrees = 0; // the camera raised this far off the line to `facing`, so that
                              // the body between (the Moon before the Earth) does not hide it
+    // Seen in the true layout through this field of view (degrees), so that what happens fills
+    // the view as through a telescope; 0 keeps the layout and the field as they are.
+    double fieldDegrees = 0;
 };
 
 // "Total solar eclipse", "Io's shadow begins to cross Jupiter", "Venus at greatest elongation

@@ -12,6 +12,7 @@
 #include "light/SunShader.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "motion/LightTime.h"
 #include "motion/OrbitAnimator.h"
 
 #include <algorithm>
@@ -105,28 +106,51 @@ video::SColorf times(const video::SColorf& a, const video::SColorf& b, f32 k) {
     return video::SColorf(a.r * b.r * k, a.g * b.g * k, a.b * b.b * k, 1.0f);
 }
 
-std::vector<Vec3d> trueCentres(double jdTt) {
-    std::vector<Vec3d> centres;
-    centres.reserve(lighting.bodies.size());
-    for (const LitBody& body : lighting.bodies)
-        centres.push_back(trueHeliocentricKm(body.node, jdTt));
+// Each body where it is drawn: at the moment its light left it for the camera.
+struct Centres {
+    std::vector<double> moments;
+    std::vector<Vec3d> km;
+};
+
+Centres trueCentres(double jdTt) {
+    Centres centres;
+    centres.moments.reserve(lighting.bodies.size());
+    centres.km.reserve(lighting.bodies.size());
+    for (const LitBody& body : lighting.bodies) {
+        centres.moments.push_back(lightTimeMoment(body.node, jdTt));
+        centres.km.push_back(trueHeliocentricKm(body.node, centres.moments.back()));
+    }
     return centres;
 }
 
-ReceiverShading shadingOf(size_t i, const std::vector<Vec3d>& centres) {
+// A caster's shadow falling on the receiver at its moment was cast by the caster as it stood the
+// light time between them earlier: the Moon's 1.3 seconds move the umbra on the Earth by tens of
+// kilometres. Only casters whose shadow may reach are placed again.
+Ball casterAsSeenFrom(size_t j, const Ball& sun, const Ball& receiver, double receiverMoment,
+                      const Centres& centres) {
+    const LitBody& other = lighting.bodies[j];
+    const Ball now{centres.km[j], other.radiusKm};
+    if (!lightTimeOn() || !shadowMayReach(sun, now, receiver))
+        return now;
+    const double lightDays = lightDaysOver((now.centre - receiver.centre).getLength());
+    return {trueHeliocentricKm(other.node, receiverMoment - lightDays), other.radiusKm};
+}
+
+ReceiverShading shadingOf(size_t i, const Centres& centres) {
     const LitBody& body = lighting.bodies[i];
     const Ball sun{Vec3d(0, 0, 0), trueRadiusKm("Sun")};
+    const Ball receiver{centres.km[i], body.radiusKm > 0.0 ? body.radiusKm : 1.0};
     std::vector<Caster> casters;
     for (size_t j = 0; j < lighting.bodies.size() && body.radiusKm > 0.0; ++j) {
         const LitBody& other = lighting.bodies[j];
         if (j != i && other.system == body.system && other.radiusKm > 0.0)
-            casters.push_back({{centres[j], other.radiusKm}, other.atmosphere});
+            casters.push_back({casterAsSeenFrom(j, sun, receiver, centres.moments[i], centres),
+                               other.atmosphere});
     }
-    const Ball receiver{centres[i], body.radiusKm > 0.0 ? body.radiusKm : 1.0};
     return receiverShading(sun, receiver, casters);
 }
 
-ReceiverUniforms uniformsOf(size_t i, const std::vector<Vec3d>& centres) {
+ReceiverUniforms uniformsOf(size_t i, const Centres& centres) {
     const LitBody& body = lighting.bodies[i];
     const ReceiverShading shading = shadingOf(i, centres);
     video::SColorf diffuse(0, 0, 0), ambient(0, 0, 0);
@@ -234,7 +258,7 @@ ShadowState bodyShadowState() {
 void updateBodyLighting(double jdTt) {
     if (lighting.state != ShadowState::on)
         return;
-    const std::vector<Vec3d> centres = trueCentres(jdTt);
+    const Centres centres = trueCentres(jdTt);
     for (size_t i = 0; i < lighting.bodies.size(); ++i)
         lighting.callback->receivers[i] = uniformsOf(i, centres);
 }

@@ -1,5 +1,6 @@
 // A body's stand-off from the barycentre it shares with a heavy moon.
 #include "motion/Counterweight.h"
+#include "motion/LightTime.h"
 
 #include "clock/Frames.h"
 #include "clock/SimClock.h"
@@ -36,7 +37,7 @@ Vec3d CounterweightAnimator::layoutOffset(double jdTt) const {
 void CounterweightAnimator::animateNode(scene::ISceneNode* node, u32) {
     if (!node)
         return;
-    const double jdTt = simulationClock().jdTt();
+    const double jdTt = lightTimeMoment(node, simulationClock().jdTt());
     placeInLayout(node, worldLayout().trueShare <= 0.0 ? sceneOffset(jdTt) : Vec3d(), jdTt);
 }
 

@@ -6,6 +6,7 @@
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
 #include "motion/Counterweight.h"
+#include "motion/LightTime.h"
 #include "motion/WorldLayout.h"
 
 #include <cmath>
@@ -47,15 +48,23 @@ Vec3d OrbitSource::layoutOffsetOf(const Vec3d& position) const {
     return blendPlaces(sceneOffsetOf(position), trueUnits, worldLayout().trueShare);
 }
 
+Vec3d OrbitAnimator::truePosition(double jdTt) const {
+    if (jdTt != trueJd) {
+        trueCached = source.truePosition(jdTt);
+        trueJd = jdTt;
+    }
+    return trueCached;
+}
+
 Vec3d OrbitAnimator::sceneOffset(double jdTt) const {
-    return source.sceneOffsetOf(source.truePosition(jdTt));
+    return source.sceneOffsetOf(truePosition(jdTt));
 }
 
 Vec3d OrbitAnimator::layoutOffset(double jdTt) const {
     const WorldLayout& layout = worldLayout();
     if (jdTt == cachedJd && layout.trueShare == cachedShare)
         return cachedOffset;
-    cachedOffset = source.layoutOffsetOf(source.truePosition(jdTt));
+    cachedOffset = source.layoutOffsetOf(truePosition(jdTt));
     cachedJd = jdTt;
     cachedShare = layout.trueShare;
     return cachedOffset;
@@ -64,7 +73,7 @@ Vec3d OrbitAnimator::layoutOffset(double jdTt) const {
 void OrbitAnimator::animateNode(scene::ISceneNode* node, u32) {
     if (!node)
         return;
-    const double jdTt = simulationClock().jdTt();
+    const double jdTt = lightTimeMoment(node, simulationClock().jdTt());
     placeInLayout(node, worldLayout().trueShare <= 0.0 ? sceneOffset(jdTt) : Vec3d(), jdTt);
 }
 
@@ -119,7 +128,7 @@ Vec3d trueHeliocentricKm(const scene::ISceneNode* node, double jdTt) {
     Vec3d sum(0, 0, 0);
     for (; node; node = node->getParent()) {
         if (const OrbitAnimator* orbit = orbitAnimatorOf(node))
-            sum += orbit->source.truePosition(jdTt) * orbit->source.kmPerUnit();
+            sum += orbit->truePosition(jdTt) * orbit->source.kmPerUnit();
         if (const CounterweightAnimator* standOff = counterweightOf(node))
             sum += standOff->trueOffsetKm(jdTt);
     }

@@ -57,6 +57,9 @@ class OrbitAnimator : public irr::scene::ISceneNodeAnimator {
     // Offset from the parent in the layout drawn now (motion/WorldLayout.h): the overview's,
     // the true one in true units, or their blend. Worked out once per moment and layout.
     Vec3d layoutOffset(double jdTt) const;
+    // The source's true position, kept for the last moment asked: the light time's iteration,
+    // the placing and the lighting ask for the same moment several times a frame.
+    Vec3d truePosition(double jdTt) const;
 
     void animateNode(irr::scene::ISceneNode* node, irr::u32 timeMs) override;
     irr::scene::ISceneNodeAnimator* createClone(irr::scene::ISceneNode* node,
@@ -65,6 +68,8 @@ class OrbitAnimator : public irr::scene::ISceneNodeAnimator {
     const OrbitSource source;
 
   private:
+    mutable double trueJd = -1e300;
+    mutable Vec3d trueCached;
     mutable double cachedJd = -1e300;
     mutable double cachedShare = -1.0;
     mutable Vec3d cachedOffset;
@@ -76,7 +81,8 @@ void placeAtOffsetFromParent(irr::scene::ISceneNode* node, const Vec3d& offset);
 // Moves a node to an absolute position, whatever its parent's turn or scale.
 void placeAtAbsolute(irr::scene::ISceneNode* node, const Vec3d& position);
 // Places a node that an offset from its parent moves: in the overview at its overview offset, else
-// at its layout position less the origin, worked out in double.
+// at its layout position less the origin, worked out in double. jdTt is the node's own moment
+// (its light time taken off, motion/LightTime.h).
 void placeInLayout(irr::scene::ISceneNode* node, const Vec3d& overviewOffset, double jdTt);
 
 // The layout position of a node (the sum of its and its primaries' layout offsets, and a body's

@@ -2,6 +2,7 @@
 #include "motion/SpinAnimator.h"
 
 #include "clock/SimClock.h"
+#include "motion/LightTime.h"
 
 using namespace irr;
 
@@ -30,8 +31,11 @@ core::matrix4 surfaceRotation(const BodyAxes& axes) {
 void SpinAnimator::animateNode(scene::ISceneNode* node, u32) {
     if (!node)
         return;
+    // The body turned as it was when the light seen now left it.
     const SimClock& clock = simulationClock();
-    core::matrix4 wanted = surfaceRotation(bodyAxes(model, clock.jdTt(), clock.jdUt()));
+    const double jdTt = lightTimeMoment(node, clock.jdTt());
+    core::matrix4 wanted =
+        surfaceRotation(bodyAxes(model, jdTt, clock.jdUt() - (clock.jdTt() - jdTt)));
     if (scene::ISceneNode* parent = node->getParent()) {
         core::matrix4 parentTurn;
         parentTurn.setRotationDegrees(parent->getAbsoluteTransformation().getRotationDegrees());

@@ -1,5 +1,6 @@
 // The catalogue of bodies, built once after the maps and the descriptions are loaded.
 #include "nav/BodyCatalog.h"
+#include "motion/LightTime.h"
 
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
@@ -127,7 +128,8 @@ Vec3d bodyCentre(const Body& body) {
     // Away from the overview a body far from the origin stands where a float puts it, hundreds
     // of kilometres off: the camera is placed from the exact place the orbits give.
     if (worldLayout().trueShare > 0.0) {
-        const Vec3d exact = layoutPositionOf(body.object->node, simulationClock().jdTt());
+        const scene::ISceneNode* node = body.object->node;
+        const Vec3d exact = layoutPositionOf(node, lightTimeMoment(node, simulationClock().jdTt()));
         if (exact != Vec3d(0, 0, 0))
             return exact - worldLayout().origin;
     }

@@ -81,6 +81,12 @@ void resetCameraRig() {
 }
 
 void toggleMouseLook() {
+    // Look At turns the camera to its body every frame: the mouse could not turn it.
+    if (!cameraRig.mouseLook && cameraRig.lookAtIndex >= 1) {
+        showHint(L"Look At holds the view on its body: choose none in the Camera dialog to look "
+                 L"round");
+        return;
+    }
     cameraRig.mouseLook = !cameraRig.mouseLook;
     cameraRig.heldMoves = 0;
     appContext.cursorControl->setVisible(!cameraRig.mouseLook);
@@ -153,9 +159,14 @@ void zoomFieldOfView(int steps) {
     scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
     if (!camera)
         return;
-    constexpr double widest = 90.0 / degreesPerRadian, narrowest = 0.05 / degreesPerRadian;
-    const double fov = camera->getFOV() * std::pow(1.25, -steps);
-    camera->setFOV(static_cast<f32>(std::clamp(fov, narrowest, widest)));
+    setFieldOfViewDegrees(camera->getFOV() * degreesPerRadian * std::pow(1.25, -steps));
+}
+
+void setFieldOfViewDegrees(double degrees) {
+    if (!cameraRig.viewerCamera || !std::isfinite(degrees))
+        return;
+    const double kept = std::clamp(degrees, narrowestFieldDegrees, widestFieldDegrees);
+    cameraRig.viewerCamera->setFOV(static_cast<f32>(kept / degreesPerRadian));
 }
 
 void widenToStartupField() {

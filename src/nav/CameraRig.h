@@ -54,7 +54,10 @@ void toggleGalaxyView();
 
 // The viewer camera's field of view (vertical), narrowed `steps` times by 1.25 (negative: wider),
 // between 90 degrees and three arcminutes: a telescope's view of a planet from the Earth.
+constexpr double widestFieldDegrees = 90.0, narrowestFieldDegrees = 0.05;
 void zoomFieldOfView(int steps);
+// Sets the field (degrees), kept within the zoom's range.
+void setFieldOfViewDegrees(double degrees);
 double fieldOfViewDegrees();
 // A field narrower than the start-up one goes back to it: flying to a body frames it whole.
 void widenToStartupField();

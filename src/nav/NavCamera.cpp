@@ -12,6 +12,7 @@
 #include "nav/DepthSlabs.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
+#include "nav/ViewUp.h"
 #include "nav/WorldDrawing.h"
 #include "nav/WorldFrame.h"
 
@@ -413,6 +414,10 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
     } else {
         placeForMode(camera, now, seconds);
     }
+    // The overview's free view keeps the ecliptic level: its orbits are the scene's horizon.
+    const bool fromInside =
+        riddenBody() >= 0 || (nav.mode == CameraMode::free && worldLayout().trueShare >= 1.0);
+    camera->setUpVector(toFloat(viewUpFor(viewDirection(camera), fromInside)));
     fitNearPlane(camera);
     frameSpheres = nullptr;
 }

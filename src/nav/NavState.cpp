@@ -49,3 +49,8 @@ void endNoticeAtKey() {
     nav.hint = L"";
     nav.hintEndsAtKey = false;
 }
+
+void clearCaption() {
+    nav.hint = L"";
+    nav.hintUntilMs = navRealTimeMs();
+}

@@ -60,3 +60,6 @@ void showCaption(const wchar_t* text, irr::u32 milliseconds);
 void showNotice(const wchar_t* text, irr::u32 milliseconds);
 // A key was pressed: a notice goes.
 void endNoticeAtKey();
+// Takes the hint or caption off at once: a Watch's caption speaks of a moment the clock has left
+// when another date is set.
+void clearCaption();

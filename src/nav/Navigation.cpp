@@ -13,6 +13,7 @@
 #include "nav/ScreenView.h"
 #include "nav/SkyObjects.h"
 #include "nav/TinyBodies.h"
+#include "nav/ViewUp.h"
 #include "nav/WorldFrame.h"
 
 #include <cmath>
@@ -71,6 +72,7 @@ void resetNavigation() {
     resetWorldFrame();
     resetNavState();
     resetCameraRig();
+    resetViewUp();
     clearBodyCatalog();
     clearSkyObjects();
 }

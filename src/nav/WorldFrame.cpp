@@ -6,6 +6,7 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
+#include "motion/LightTime.h"
 #include "motion/OrbitAnimator.h"
 #include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
@@ -93,8 +94,11 @@ Vec3d originFor(scene::ICameraSceneNode* camera, double jdTt) {
     int anchor = riding() ? riddenBody() : -1;
     if (anchor < 0 && nav.mode == CameraMode::following && nav.target >= 0)
         anchor = nav.target;
-    if (anchor >= 0 && anchor < static_cast<int>(bodies().size()) && bodies()[anchor].object->node)
-        return layoutPositionOf(bodies()[anchor].object->node, jdTt);
+    if (anchor >= 0 && anchor < static_cast<int>(bodies().size()) &&
+        bodies()[anchor].object->node) {
+        const scene::ISceneNode* node = bodies()[anchor].object->node;
+        return layoutPositionOf(node, lightTimeMoment(node, jdTt));
+    }
     return worldLayout().origin + toVec3d(camera->getPosition());
 }
 

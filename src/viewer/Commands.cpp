@@ -3,9 +3,12 @@
 
 #include "clock/ClockControls.h"
 #include "nav/CameraRig.h"
+#include "nav/FieldFit.h"
 #include "nav/FindBox.h"
 #include "nav/NavCamera.h"
 #include "nav/NavPanel.h"
+#include "nav/NavState.h"
+#include "nav/ViewUp.h"
 #include "nav/WorldFrame.h"
 #include "viewer/CameraDialog.h"
 #include "viewer/DateDialog.h"
@@ -150,17 +153,32 @@ const Command table[] = {
     {"time.faster", {typed(L'>'), typed(L'.')}, nullptr, L"Time faster by a step",
      [] { clockControls().faster(); }, nullptr, false, finerSpeeds},
     {"time.dayback", {key(KEY_LEFT, KeyModifier::control)}, nullptr, L"Back a day",
-     [] { clockControls().step(-1.0); }, nullptr, false, daySteps},
+     [] {
+         clockControls().step(-1.0);
+         clearCaption();
+     }, nullptr, false, daySteps},
     {"time.dayforward", {key(KEY_RIGHT, KeyModifier::control)}, nullptr, L"Forward a day",
-     [] { clockControls().step(1.0); }, nullptr, false, daySteps},
+     [] {
+         clockControls().step(1.0);
+         clearCaption();
+     }, nullptr, false, daySteps},
     {"time.siderealback", {key(KEY_DOWN, KeyModifier::control)}, nullptr,
-     L"Back a sidereal day", [] { clockControls().step(-ClockControls::siderealDayDays); },
+     L"Back a sidereal day", [] {
+         clockControls().step(-ClockControls::siderealDayDays);
+         clearCaption();
+     },
      nullptr, false, daySteps},
     {"time.siderealforward", {key(KEY_UP, KeyModifier::control)}, nullptr,
-     L"Forward a sidereal day", [] { clockControls().step(ClockControls::siderealDayDays); },
+     L"Forward a sidereal day", [] {
+         clockControls().step(ClockControls::siderealDayDays);
+         clearCaption();
+     },
      nullptr, false, daySteps},
     {"time.now", {key(KEY_KEY_N)}, L"N", L"Back to now, running forwards at 1 minute per second",
-     [] { clockControls().backToNow(); }},
+     [] {
+         clockControls().backToNow();
+         clearCaption();
+     }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
@@ -170,6 +188,10 @@ const Command table[] = {
      [] { magnifyBodies(1); }, nullptr, false, zooms},
     {"view.smaller", {typed(L'[')}, nullptr, L"Draw the bodies half as large",
      [] { magnifyBodies(-1); }, nullptr, false, zooms},
+    {"camera.fit", {key(KEY_KEY_F, bare)}, nullptr,
+     L"Zoom so that the selected body fills a third of the view", fitSelectedInView},
+    {"view.up", {key(KEY_KEY_U, bare)}, nullptr,
+     L"Up is the celestial pole, or the ecliptic's north", toggleEclipticUp},
     {"camera.slow", {key(KEY_KEY_Z)}, L"Z", L"Slow camera", cameraSpeed<0>, nullptr, false,
      cameraSpeeds},
     {"camera.medium", {key(KEY_KEY_X)}, L"X", L"Medium camera speed", cameraSpeed<1>, nullptr,

@@ -6,6 +6,7 @@
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
 #include "map/ObjectLookup.h"
+#include "nav/NavState.h"
 #include "viewer/ElementIds.h"
 #include "viewer/ViewerState.h"
 
@@ -51,6 +52,7 @@ void applyDate(gui::IGUIElement* window) {
         return;
     }
     simulationClock().setJdUt(parsed.jdUt);
+    clearCaption();
     closeDialog(window);
 }
 

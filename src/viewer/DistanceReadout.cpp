@@ -5,6 +5,7 @@
 #include "clock/SceneScale.h"
 
 #include <cstdio>
+#include <cwchar>
 
 using namespace irr;
 
@@ -20,6 +21,15 @@ core::stringc formatDistance(f32 d) {
     if (!(d < lastCountedScene))
         return core::stringc("Sun: >15000 Mkm = 100 a.u.");
     return formatTrueDistance(auOfSceneDistance(d));
+}
+
+core::stringw formatFieldOfView(double degrees) {
+    wchar_t text[32];
+    if (degrees >= 2.0)
+        swprintf(text, 32, L"FOV %.0f deg", degrees);
+    else
+        swprintf(text, 32, L"FOV %.1f'", degrees * 60.0);
+    return core::stringw(text);
 }
 
 core::stringc formatTrueDistance(double au) {

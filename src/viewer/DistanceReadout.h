@@ -11,3 +11,7 @@ irr::core::stringc formatDistance(irr::f32 d);
 
 // The same text for a true distance in AU (the true layout), counted as far as the walls go.
 irr::core::stringc formatTrueDistance(double au);
+
+// The field of view's read-out: "FOV 45 deg" in degrees, under two degrees "FOV 30.5'" in
+// arcminutes, as a telescope's field is given.
+irr::core::stringw formatFieldOfView(double degrees);

@@ -22,6 +22,7 @@ enum ElementId : irr::s32 {
     idQualityScrollBar,
     idQualityLabel,
     idShadowsCheck,
+    idLightTimeCheck,
 
     // The date dialog's controls.
     idDateEdit,

@@ -8,6 +8,7 @@
 #include "events/SkyFacts.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
+#include "motion/LightTime.h"
 #include "motion/OrbitAnimator.h"
 #include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
@@ -57,10 +58,15 @@ std::string factsText() {
     if (!body.object || !body.object->node || earth < 0)
         return std::string();
     const double jdTt = simulationClock().jdTt();
-    const Vec3d place = trueHeliocentricAu(body.object->node, jdTt);
     const Vec3d earthPlace = trueHeliocentricAu(bodies()[earth].object->node, jdTt);
-    SkyFacts facts =
-        skyFactsOf(place, earthPlace, body.object->trueRadiusKm, body.object->name.c_str());
+    Vec3d place = trueHeliocentricAu(body.object->node, jdTt);
+    const char* name = body.object->name.c_str();
+    SkyFacts facts = skyFactsOf(place, earthPlace, body.object->trueRadiusKm, name);
+    // As the picture shows it: where the body was when the light seen now left it.
+    for (int i = 0; i < 2 && lightTimeOn(); ++i) {
+        place = trueHeliocentricAu(body.object->node, jdTt - facts.lightSeconds / 86400.0);
+        facts = skyFactsOf(place, earthPlace, body.object->trueRadiusKm, name);
+    }
     // The planets' published magnitudes and the Sun's; a sphere of an assumed albedo would be
     // a magnitude off for the darkest and brightest moons, so the others show none.
     const OrbitAnimator* orbit = orbitAnimatorOf(body.object->node->getParent());
@@ -80,6 +86,8 @@ std::string factsText() {
     for (const std::string& line :
          skyFactLines(facts, nav.selected == earth, place.getLength() == 0.0))
         text += "\n  " + line;
+    text += lightTimeOn() ? "\n  Drawn as seen: light time taken off"
+                          : "\n  Drawn where it is now (light time off)";
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
 #include "motion/WorldLayout.h"
+#include "nav/LightObserver.h"
 #include "nav/Navigation.h"
 #include "nav/WorldFrame.h"
 #include "viewer/DateReadout.h"
@@ -78,6 +79,8 @@ void updateReadouts() {
                               : formatDistance(static_cast<f32>(d / distanceFactor(share))));
         }
     }
+    if (viewerState.fieldText)
+        viewerState.fieldText->setText(formatFieldOfView(fieldOfViewDegrees()).c_str());
     if (viewerState.sysInfoText)
         viewerState.sysInfoText->setText(formatSystemInformation(querySystemFigures()).c_str());
 }
@@ -96,6 +99,7 @@ bool updateFrame() {
     clockControls().advanceToRealTime(appContext.timer->getRealTime());
     if (!runFades())
         return false;
+    placeLightObserver(cameraRig.viewerCamera);
     prepareWorldFrame(cameraRig.viewerCamera);
     fitPanelsToWindow();
     updateReadouts();

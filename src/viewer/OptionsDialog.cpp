@@ -6,6 +6,7 @@
 #include "base/UserFolders.h"
 #include "base/VideoModes.h"
 #include "light/BodyLighting.h"
+#include "motion/LightTime.h"
 #include "viewer/ElementIds.h"
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"
@@ -81,6 +82,8 @@ void addControls(gui::IGUIWindow* window, const AppContext& settings) {
     bar->setMax(99);
     bar->setPos(static_cast<s32>(settings.screenshotQuality) - 1);
     addShadowsCheck(window, settings);
+    guienv->addCheckBox(settings.lightTime, core::rect<s32>(260, 195, 480, 215), window,
+                        idLightTimeCheck, L"Light time: as seen");
     addLabel(window, L"[i] Antialiasing and VSync ignores if running not in Fullscreen Mode.",
              core::rect<s32>(20, 240, 480, 260), -1, true);
     addLabel(window, L"[i] You have to restart application for certain settings to take effect.",
@@ -131,6 +134,7 @@ ConfigValues valuesOf(gui::IGUIElement* window) {
     gui::IGUIElement* shadows = window->getElementFromId(idShadowsCheck, false);
     values.shadows = shadows && shadows->isEnabled() ? checkBoxTicked(window, idShadowsCheck)
                                                      : appContext.shadows;
+    values.lightTime = checkBoxTicked(window, idLightTimeCheck);
     values.view = viewToRemember();
     return values;
 }
@@ -174,9 +178,12 @@ void handleOptionsEvent(const SEvent& event) {
     const ConfigValues values = valuesOf(window);
     bool saveFailed = confirmed && !saveSettings(values);
     if (confirmed && !saveFailed) {
-        // Shadows follow at once; the other display settings wait for a restart.
+        // Shadows and the light time follow at once; the other display settings wait for a
+        // restart.
         appContext.shadows = values.shadows;
         setBodyShadows(values.shadows);
+        appContext.lightTime = values.lightTime;
+        setLightTimeOn(values.lightTime);
     }
     window->remove();
     viewerState.dialogOpen = false;

@@ -91,6 +91,9 @@ void buildReadoutPanels() {
     viewerState.distanceText->setToolTipText(L"Distance from the camera to the Sun");
     // Beside the distance, the switch of the distance scale itself.
     addButton({"view.layout", 268, h - 36, 338, h - 14, true}, 0, true);
+    viewerState.fieldText = addReadout(core::rect<s32>(346, h - 34, 446, h - 14));
+    viewerState.fieldText->setOverrideFont(font);
+    viewerState.fieldText->setToolTipText(L"Field of view (+ and - narrow and widen it)");
     // Above the distance panel, as the clock's state is above the date: mouse look hides the
     // cursor and takes the movement keys, which a user must be able to tell.
     gui::IGUIStaticText* mouseLook = appContext.guienv->addStaticText(

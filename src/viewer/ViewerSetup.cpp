@@ -8,6 +8,7 @@
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
 #include "map/SceneMapFiles.h"
+#include "motion/LightTime.h"
 #include "nav/CameraRig.h"
 #include "nav/Navigation.h"
 #include "scene/MapLoader.h"
@@ -62,6 +63,7 @@ void resetForStartup() {
     releaseDescriptionTable();
     forgetObjectLookups();
     resetBodyLighting();
+    resetLightTime();
 }
 
 void buildViewer() {
@@ -73,6 +75,7 @@ void buildViewer() {
                    "are looked for in the folders only.");
     loadMaps();
     setUpBodyLighting(appContext.shadows);
+    setLightTimeOn(appContext.lightTime);
     addOrbitLines();
     // After the maps: the viewer camera is placed once the bodies moved.
     createRigCameras();

@@ -16,6 +16,7 @@ struct ViewerState {
     bool screenshotPending = false;
     irr::gui::IGUIStaticText* dateText = nullptr;
     irr::gui::IGUIStaticText* distanceText = nullptr;
+    irr::gui::IGUIStaticText* fieldText = nullptr;   // the field of view, beside the distance
     irr::gui::IGUIStaticText* sysInfoText = nullptr; // while System Information is open
 };
 

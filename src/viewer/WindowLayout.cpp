@@ -98,4 +98,7 @@ void fitPanelsToWindow() {
     const core::position2d<s32> wanted(right - now.getWidth(), h - panelAboveBottom);
     if (now.UpperLeftCorner != wanted)
         panel->setRelativePosition(wanted);
+    // The field of view's read-out gives way where a narrow window brings the date panel over it.
+    if (gui::IGUIElement* field = viewerState.fieldText)
+        field->setVisible(field->getRelativePosition().LowerRightCorner.X < wanted.X);
 }

@@ -19,7 +19,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     CommandLine line =
         parse({"--data", "/opt/o", "--config=c.dat", "--size", "1024x768", "--screenshot", "a.PNG",
                "--look-from", "Earth", "--look-at=Moon", "--date", "-0500-03-15",
-               "--time-speed=-86400", "--print-positions", "--layout", "true"});
+               "--time-speed=-86400", "--print-positions", "--layout", "true", "--fov", "0.4"});
     EXPECT_EQ(CommandLine::Action::run, line.action) << line.error;
     EXPECT_EQ("/opt/o", line.dataFolder);
     EXPECT_EQ("c.dat", line.configFile);
@@ -33,6 +33,9 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(-86400.0, line.timeSpeed);
     EXPECT_TRUE(line.printPositions);
     EXPECT_EQ(1, line.layout);
+    EXPECT_EQ(0.4, line.fovDegrees);
+    EXPECT_EQ(0.0, parse({}).fovDegrees);
+    EXPECT_EQ(90.0, parse({"--fov=90"}).fovDegrees);
     EXPECT_EQ(0, parse({"--layout=overview"}).layout);
     EXPECT_EQ(-1, parse({}).layout);
     EXPECT_EQ(CommandLine::Action::run, parse({}).action);
@@ -62,6 +65,12 @@ TEST(CommandLine, RefusesBadArgumentsNamingThem) {
         {{"--time-speed", "nan"}, "--time-speed \"nan\" must be a finite number"},
         {{"--time-speed", "60s"}, "--time-speed \"60s\" must be a finite number"},
         {{"--look-at="}, "--look-at \"\" is empty"},
+        {{"--fov", "wide"}, "--fov \"wide\" must be a number of degrees from 0.05"},
+        {{"--fov", "0.04"}, "--fov \"0.04\" must be a number of degrees"},
+        {{"--fov", "90.5"}, "--fov \"90.5\" must be a number of degrees"},
+        {{"--fov", "nan"}, "--fov \"nan\" must be a number of degrees"},
+        {{"--fov", "1deg"}, "--fov \"1deg\" must be a number of degrees"},
+        {{"--fov"}, "--fov needs a value"},
         {{"--layout", "True"}, "--layout \"True\" is not a layout: overview or true"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--help", "--bogus"}, "unknown argument \"--bogus\""},
@@ -112,7 +121,7 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(CommandLine::Action::help, parse({"--help", "--version"}).action);
     std::string help = commandLineHelp();
     for (const char* option : {"--data", "--config", "--size", "--screenshot", "--look-from",
-                               "--look-at", "--date", "--time-speed", "--layout",
+                               "--look-at", "--fov", "--date", "--time-speed", "--layout",
                                "--print-positions", "--events", "--kind", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("  ") + option)) << option;
 }

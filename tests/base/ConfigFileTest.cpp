@@ -124,6 +124,12 @@ const ReadCase readCases[] = {
     {"shadows on by default, a line turns them off", "width 640",
      [](const AppContext& s) { EXPECT_TRUE(s.shadows); }, ""},
     {"shadows off", "shadows 0", [](const AppContext& s) { EXPECT_FALSE(s.shadows); }, ""},
+    {"the light time on by default, a line turns it off", "lighttime 0",
+     [](const AppContext& s) {
+         EXPECT_FALSE(s.lightTime);
+         EXPECT_TRUE(s.shadows);
+     },
+     ""},
     {"a bad shadows value counts as off and is logged", "shadows 1 shadows maybe",
      [](const AppContext& s) { EXPECT_FALSE(s.shadows); },
      "ERROR: shadows value \"maybe\" is not a number or one of true/false, yes/no, on/off; it "
@@ -278,6 +284,13 @@ TEST(ConfigWrite, ExactBytesOfTheExample) {
     EXPECT_NE(std::string::npos, readTextFile(path).find("shadows 0\r\n"));
     readConfigFile(path.c_str(), read);
     EXPECT_FALSE(read.shadows);
+    EXPECT_TRUE(read.lightTime);
+    // So is the light time.
+    values.lightTime = false;
+    writeTextFile(path, formatConfigText(values).c_str());
+    EXPECT_NE(std::string::npos, readTextFile(path).find("shadows 0\r\nlighttime 0\r\n"));
+    readConfigFile(path.c_str(), read);
+    EXPECT_FALSE(read.lightTime);
 }
 
 TEST(ConfigWrite, FailedSaveKeepsOldFileAndRunningSettings) {

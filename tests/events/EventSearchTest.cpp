@@ -95,17 +95,20 @@ TEST(EventViewing, EachKindIsSeenFromWhereItShowsAndPassesInTensOfSeconds) {
         double lastsHours; // how long what is to be seen lasts, about; 0: a moment
         Viewpoint viewpoint;
         const char *body, *facing, *line;
+        double fieldDegrees = 0; // through a telescope's field in the true layout; 0: as it is
     } cases[] = {
-        {eventOf(EventKind::solarEclipse, "total", "Sun+Moon"), 3, Viewpoint::follow, "Earth",
-         "Sun", "Total solar eclipse, magnitude 0.000"},
-        {eventOf(EventKind::lunarEclipse, "partial", "Moon"), 5, Viewpoint::follow, "Moon", "Earth",
-         "Partial lunar eclipse, umbral magnitude 0.000"},
+        {eventOf(EventKind::solarEclipse, "total", "Sun+Moon"), 3, Viewpoint::ride, "Moon", "Earth",
+         "Total solar eclipse, magnitude 0.000", 5.7},
+        {eventOf(EventKind::lunarEclipse, "partial", "Moon"), 5, Viewpoint::ride, "Earth", "Moon",
+         "Partial lunar eclipse, umbral magnitude 0.000", 1.6},
         {eventOf(EventKind::transit, "", "Venus", 6.5), 6.5, Viewpoint::ride, "Earth", "Sun",
-         "Transit of Venus across the Sun"},
-        {eventOf(EventKind::moonShadowTransit, "start", "Io"), 2.2, Viewpoint::follow, "Jupiter",
-         "Sun", "Io's shadow begins to cross Jupiter"},
-        {eventOf(EventKind::moonOccultation, "end", "Callisto"), 0, Viewpoint::follow, "Jupiter",
-         "Earth", "Callisto comes out from behind Jupiter"},
+         "Transit of Venus across the Sun", 0.7},
+        {eventOf(EventKind::moonShadowTransit, "start", "Io"), 2.2, Viewpoint::ride, "Earth",
+         "Jupiter", "Io's shadow begins to cross Jupiter", 0.05},
+        {eventOf(EventKind::moonOccultation, "end", "Callisto"), 0, Viewpoint::ride, "Earth",
+         "Jupiter", "Callisto comes out from behind Jupiter", 0.05},
+        {eventOf(EventKind::ringPlaneCrossing, "earth", "Saturn"), 30 * 24, Viewpoint::ride,
+         "Earth", "Saturn", "Saturn's rings edge-on seen from the Earth", 0.05},
         {eventOf(EventKind::opposition, "", "Mars"), 20 * 24, Viewpoint::follow, "Mars", "Earth",
          "Mars at opposition"},
         {eventOf(EventKind::elongation, "east", "Mercury"), 20 * 24, Viewpoint::ride, "Earth",
@@ -132,6 +135,7 @@ TEST(EventViewing, EachKindIsSeenFromWhereItShowsAndPassesInTensOfSeconds) {
         EXPECT_EQ(c.viewpoint, plan.viewpoint) << c.line;
         EXPECT_EQ(c.body, plan.body) << c.line;
         EXPECT_EQ(c.facing, plan.facing) << c.line;
+        EXPECT_EQ(c.fieldDegrees, plan.fieldDegrees) << c.line;
         EXPECT_EQ(c.line, describeEvent(c.event));
     }
 }

@@ -57,7 +57,7 @@ TEST(CommandTable, ModifiersAndTypedCharactersDecide) {
         const char* command; // null: none
     } cases[] = {
         {KEY_KEY_G, L'g', false, "camera.goto"},   {KEY_KEY_G, L'g', true, nullptr},
-        {KEY_KEY_F, L'f', true, "find.open"},      {KEY_KEY_F, L'f', false, nullptr},
+        {KEY_KEY_F, L'f', true, "find.open"},      {KEY_KEY_F, L'f', false, "camera.fit"},
         {KEY_OEM_2, L'/', false, "find.open"},     {KEY_KEY_7, L'/', false, "find.open"},
         {KEY_KEY_3, L'3', true, "time.day"},       {KEY_KEY_Q, L'q', false, nullptr},
         {KEY_LEFT, 0, true, "time.dayback"},       {KEY_LEFT, 0, false, "camera.left"},

@@ -5,6 +5,7 @@
 #include "clock/DateParser.h"
 #include "clock/SimClock.h"
 #include "nav/CameraRig.h"
+#include "nav/NavState.h"
 #include "support/TestEngine.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
@@ -70,11 +71,14 @@ TEST_F(DateDialogTest, OpensOnTKeyOrButtonWithTheShownMoment) {
 
 TEST_F(DateDialogTest, TypingReplacesTheShownMoment) {
     withTimeZone("UTC", [&] {
+        // A Watch's caption speaks of the moment the clock leaves: it goes with the new date.
+        showCaption(L"Io's shadow begins to cross Jupiter, 2027-Mar-01 12:41", 60000);
         pressKey(KEY_KEY_T);
         typeText(L"1969-07-20 20:17");
         EXPECT_EQ(shownText(idDateEdit), L"1969-07-20 20:17");
         pressKey(KEY_RETURN);
         EXPECT_EQ(window(), nullptr);
+        EXPECT_TRUE(nav.hint.empty());
         EXPECT_DOUBLE_EQ(simulationClock().jdUt(), 2440422.5 + (20 * 60 + 17) / 1440.0);
         // Reopened, End keeps the text and adds to it.
         pressKey(KEY_KEY_T);

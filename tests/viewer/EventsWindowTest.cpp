@@ -9,6 +9,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavFixture.h"
 #include "nav/NavState.h"
+#include "nav/WorldFrame.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/StartupChoices.h"
@@ -63,7 +64,7 @@ class EventsWindowTest : public NavTest {
     }
 };
 
-TEST_F(EventsWindowTest, ChoosingTheNextEclipseSetsTheClockAndFliesToTheEarth) {
+TEST_F(EventsWindowTest, ChoosingTheNextEclipseSetsTheClockAndLooksAtTheEarthFromTheMoon) {
     withTimeZone("UTC", [&] {
         simulationClock().setJdUt(april2024);
         pressKey(KEY_KEY_E);
@@ -87,12 +88,15 @@ TEST_F(EventsWindowTest, ChoosingTheNextEclipseSetsTheClockAndFliesToTheEarth) {
         // Two hours before greatest eclipse, at five minutes a second.
         EXPECT_NEAR(julianDate({2024, 4, 8}, 16, 17, 14), simulationClock().jdUt(), 2.0 / 1440);
         EXPECT_EQ(300.0, simulationClock().rate());
-        EXPECT_EQ(bodyNamed("Earth"), nav.target);
         EXPECT_NE(std::wstring(nav.hint.c_str()).find(L"Total solar eclipse"), std::wstring::npos);
-        framesFor(6000);
-        EXPECT_EQ(CameraMode::following, nav.mode);
-        // On the Sun's side of the Earth, a little off the line so that the Moon hides nothing.
-        EXPECT_NEAR(25.0, angleAt("Earth", "Sun"), 3.0);
+        // From the Moon's centre, whose shadow falls near the middle of the globe, the Earth a
+        // third of the view in the true layout.
+        EXPECT_EQ(listedPositionOfTitle("Moon"), cameraRig.lookFromIndex);
+        EXPECT_EQ(listedPositionOfTitle("Earth"), cameraRig.lookAtIndex);
+        EXPECT_NEAR(5.7, fieldOfViewDegrees(), 1e-3);
+        EXPECT_TRUE(trueLayoutChosen());
+        framesFor(3000);
+        EXPECT_LT(offCentre("Earth"), 1.0f);
     });
 }
 
@@ -112,7 +116,7 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
         EXPECT_LT(simulationClock().jdUt(), julianDate({2032, 11, 13}, 6, 41, 0));
 
         // Jupiter's moons, from the scene's own orbits: dozens of phenomena in two weeks and a
-        // half; one of them watched on Jupiter.
+        // half; one of them watched on Jupiter from the Earth, through the narrowest field.
         pressKey(KEY_KEY_E);
         ASSERT_NE(nullptr, window());
         chooseFilter(3);
@@ -121,8 +125,9 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
         EXPECT_NE(chosenRow().find(L"Jupiter"), std::wstring::npos)
             << core::stringc(chosenRow().c_str()).c_str();
         pressKey(KEY_RETURN);
-        EXPECT_EQ(bodyNamed("Jupiter"), nav.target);
-        EXPECT_EQ(0, cameraRig.lookFromIndex); // the ride from the Earth is over
+        EXPECT_EQ(listedPositionOfTitle("Earth"), cameraRig.lookFromIndex);
+        EXPECT_EQ(listedPositionOfTitle("Jupiter"), cameraRig.lookAtIndex);
+        EXPECT_NEAR(0.05, fieldOfViewDegrees(), 1e-4);
 
         pressKey(KEY_KEY_E);
         ASSERT_NE(nullptr, window());
@@ -130,6 +135,23 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
         EXPECT_EQ(nullptr, window());
         EXPECT_FALSE(viewerState.dialogOpen);
         EXPECT_FALSE(viewerState.exitRequested);
+    });
+}
+
+// Jupiter's conjunction with the Sun of 2024-05-18: a moon's phenomenon a week before is watched
+// all the same, and the caption says why nothing shows.
+TEST_F(EventsWindowTest, TheCaptionSaysWhenTheSunsGlareHidesWhatIsWatched) {
+    withTimeZone("UTC", [&] {
+        simulationClock().setJdUt(julianDate({2024, 5, 11}, 0, 0, 0));
+        pressKey(KEY_KEY_E);
+        ASSERT_NE(nullptr, window());
+        chooseFilter(3);
+        waitForSearch();
+        pressKey(KEY_RETURN);
+        const std::wstring caption = nav.hint.c_str();
+        EXPECT_NE(caption.find(L"; Jupiter stands "), std::wstring::npos)
+            << core::stringc(nav.hint).c_str();
+        EXPECT_NE(caption.find(L" degrees from the Sun and cannot be seen"), std::wstring::npos);
     });
 }
 

@@ -1,6 +1,7 @@
 // The Options dialog: preset from "config.dat", the video mode list, saving and cancelling.
 #include "base/AppContext.h"
 #include "base/VideoModes.h"
+#include "motion/LightTime.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/VideoModeTable.h"
@@ -191,6 +192,26 @@ TEST_F(OptionsDialogTest, WithoutShadersTheShadowsBoxIsOffAndKeepsTheFilesSettin
             readTextFile(workDir + "/config.dat").find("shadows 0") != std::string::npos;
         EXPECT_EQ(*config != '\0', written) << config;
     }
+}
+
+// The light time's box follows the file, and a save applies it at once and writes it only off.
+TEST_F(OptionsDialogTest, TheLightTimeBoxTurnsItOffAtOnceAndWritesItOnlyOff) {
+    open("lighttime 0\r\n");
+    ASSERT_NE(check(idLightTimeCheck), nullptr);
+    EXPECT_FALSE(check(idLightTimeCheck)->isChecked());
+    check(idLightTimeCheck)->setChecked(true);
+    click(control(idDialogConfirm));
+    EXPECT_TRUE(lightTimeOn());
+    EXPECT_EQ(std::string::npos, readTextFile(workDir + "/config.dat").find("lighttime"));
+    open("");
+    EXPECT_TRUE(check(idLightTimeCheck)->isChecked());
+    check(idLightTimeCheck)->setChecked(false);
+    click(control(idDialogConfirm));
+    EXPECT_FALSE(lightTimeOn());
+    EXPECT_FALSE(appContext.lightTime);
+    EXPECT_NE(std::string::npos, readTextFile(workDir + "/config.dat").find("lighttime 0"));
+    setLightTimeOn(true);
+    appContext.lightTime = true;
 }
 
 TEST_F(OptionsDialogTest, CancelChangesNeitherTheFileNorTheRunningSettings) {

@@ -92,6 +92,13 @@ TEST(DistanceReadout, InvertsTheSceneDistanceMapping) {
         EXPECT_STREQ(formatDistance(c.distance).c_str(), c.text) << c.distance;
 }
 
+TEST(DistanceReadout, FieldOfViewInDegreesThenArcminutes) {
+    EXPECT_EQ(core::stringw(L"FOV 90 deg"), formatFieldOfView(90.0));
+    EXPECT_EQ(core::stringw(L"FOV 2 deg"), formatFieldOfView(2.0));
+    EXPECT_EQ(core::stringw(L"FOV 119.4'"), formatFieldOfView(1.99));
+    EXPECT_EQ(core::stringw(L"FOV 3.0'"), formatFieldOfView(0.05));
+}
+
 TEST(SystemInformationText, FormatsFiguresAndUnknownOnes) {
     SystemFigures figures{};
     figures.framesPerSecond = 60;

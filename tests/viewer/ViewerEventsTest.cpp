@@ -165,6 +165,13 @@ TEST_F(ViewerTest, SpaceTogglesMouseLookWithoutPressingTheLastClickedButton) {
     pressKey(KEY_SPACE);
     pressKey(KEY_SPACE);
     EXPECT_EQ(simulationClock().rate(), 60.0); // the "3" button was not clicked again
+    // Look At turns the camera to its body every frame: Space says so and changes nothing.
+    cameraRig.lookAtIndex = 1;
+    nav.hint = L"";
+    pressKey(KEY_SPACE);
+    EXPECT_FALSE(cameraRig.mouseLook);
+    EXPECT_NE(std::wstring(nav.hint.c_str()).find(L"Look At"), std::wstring::npos);
+    cameraRig.lookAtIndex = 0;
 }
 
 TEST_F(ViewerTest, ExitAndEscapeEndTheProgramAfterTheFadeOut) {

@@ -98,6 +98,13 @@ TEST_F(WindowLayoutTest, SmallWindowsHideTheBannerAndMoveTheDatePanelClearOfTheB
             EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(button->getAbsolutePosition()))
                 << c.w << "x" << c.h << ": the date panel covers "
                 << core::stringc(button->getText()).c_str();
+        // The field of view's read-out shows where the date panel leaves it room, and only there.
+        gui::IGUIElement* field = viewerState.fieldText;
+        ASSERT_TRUE(field);
+        EXPECT_EQ(c.w >= 799, field->isVisible()) << c.w << "x" << c.h;
+        if (field->isVisible()) {
+            EXPECT_FALSE(panel->getAbsolutePosition().isRectCollided(field->getAbsolutePosition()));
+        }
     }
 }
 
