@@ -16,6 +16,7 @@
 #include "app/MainLoop.h"
 #include "base/AppContext.h"
 #include "base/FramePacing.h"
+#include "base/StartupProfile.h"
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <sys/resource.h>
 
 using namespace irr;
@@ -83,6 +85,29 @@ void dragOn() {
     } else if (nav.mode == CameraMode::following) {
         dragView(4, 0);
     }
+}
+
+// The start-up profile as RESULT fields: each phase's time, each kind of work's, and the peak
+// resident memory at the first frame.
+std::string startupFields() {
+    std::string fields;
+    char field[96];
+    for (const StartupPhase& phase : startupPhases()) {
+        snprintf(field, sizeof(field), " phase_%s_ms=%.1f", phase.name.c_str(), phase.ms);
+        fields += field;
+    }
+    for (int work = 0; work < static_cast<int>(StartupWork::count); ++work) {
+        snprintf(field, sizeof(field), " work_%s_ms=%.1f",
+                 startupWorkName(static_cast<StartupWork>(work)),
+                 startupWorkMs(static_cast<StartupWork>(work)));
+        fields += field;
+    }
+    if (!startupPhases().empty()) {
+        snprintf(field, sizeof(field), " first_frame_rss_mb=%.1f",
+                 startupPhases().back().peakRssMb);
+        fields += field;
+    }
+    return fields;
 }
 
 const char* const views[] = {"startup", "inner",  "flight", "orbit",
@@ -211,7 +236,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     shutDownApplication(appContext);
     printf("RESULT first_frame_ms=%.1f first_frame_cpu_ms=%.1f fps=%.1f cpu_ms_per_frame=%.2f "
-           "cpu_percent=%.1f peak_rss_mb=%.1f\n",
-           firstFrameMs, firstFrameCpuMs, fps, cpuPerFrame, cpuPercent, usage.ru_maxrss / 1024.0);
+           "cpu_percent=%.1f peak_rss_mb=%.1f%s\n",
+           firstFrameMs, firstFrameCpuMs, fps, cpuPerFrame, cpuPercent, usage.ru_maxrss / 1024.0,
+           startupFields().c_str());
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "base/LoadingHeap.h"
 #include "base/Log.h"
 #include "base/SettingsFile.h"
+#include "base/StartupProfile.h"
 #include "base/UserFolders.h"
 #include "base/WindowSize.h"
 #include "clock/DateParser.h"
@@ -72,6 +73,7 @@ void keepWindowOnDisplay(AppContext& context) {
 bool startApplication(AppContext& context) {
     // Log lines must reach a log file as they happen, not when a buffer fills or never on a crash.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    beginStartupProfile();
     initAppContext(context);
     const CommandLine& line = launchOptions();
     setVerboseLog(line.verbose);
@@ -93,6 +95,7 @@ bool startApplication(AppContext& context) {
         shutDownApplication(context);
         return false;
     }
+    markStartupPhase("device");
     beginLoadingHeap();
     buildViewer();
     endLoadingHeap();

@@ -2,6 +2,7 @@
 #include "app/MainLoop.h"
 
 #include "base/FramePacing.h"
+#include "base/StartupProfile.h"
 #include "clock/SimClock.h"
 #include "nav/WorldDrawing.h"
 #include "viewer/SceneMotion.h"
@@ -77,6 +78,7 @@ bool runLoopPass(AppContext& context, bool windowActive, FrameUpdate update) {
     // The drawn frame is complete but not yet shown: the moment to capture it.
     finishFrame();
     context.driver->endScene();
+    finishStartupProfile("draw");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // keeps its bare nucleus.
 #include "base/AppContext.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "map/GameObject.h"
 #include "map/NumberAttributes.h"
 #include "map/XmlBlock.h"
@@ -39,6 +40,7 @@ std::string partProblem(const char* what, const char* sizeName, const CometPart&
     if (!(part.size > 0.0))
         return std::string(what) + " " + sizeName + " " + std::to_string(part.size) +
                " is not a positive number";
+    StartupWorkTimer timer(StartupWork::textures);
     texture = part.texture.empty() ? nullptr : appContext.driver->getTexture(part.texture);
     if (!texture)
         return std::string(what) + " texture \"" + part.texture.c_str() + "\" could not be loaded";

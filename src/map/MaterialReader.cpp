@@ -1,6 +1,7 @@
 // The reader of the "material" element and its name converters, members of GameObject.
 #include "base/AppContext.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "map/EngineNames.h"
 #include "map/GameObject.h"
 #include "map/XmlBlock.h"
@@ -52,7 +53,11 @@ void GameObject::applyMaterialChild(io::IXMLReader* xml, const core::stringc& ch
 void GameObject::applyMaterialTexture(io::IXMLReader* xml) {
     // Fetched before the layer is tested; a file that cannot be loaded clears the layer.
     const core::stringc file = readTextAttribute(xml, L"file");
-    video::ITexture* texture = appContext.driver->getTexture(file);
+    video::ITexture* texture = nullptr;
+    {
+        StartupWorkTimer timer(StartupWork::textures);
+        texture = appContext.driver->getTexture(file);
+    }
     if (!texture && !file.empty())
         logMessage("ERROR: texture file \"%s\" of object %s could not be loaded!", file.c_str(),
                    name.c_str());

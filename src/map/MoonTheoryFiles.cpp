@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "clock/GalileanTheory.h"
 #include "clock/Gust86Theory.h"
 #include "clock/L12Theory.h"
@@ -100,6 +101,7 @@ std::shared_ptr<const MoonTheory> moonTheory(const char* name, bool& known) {
             continue;
         known = true;
         if (!file.tried) {
+            StartupWorkTimer timer(StartupWork::theories);
             file.theory = load(file);
             file.tried = true;
         }

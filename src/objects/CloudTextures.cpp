@@ -3,6 +3,7 @@
 
 #include "base/AppContext.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "objects/CloudDraws.h"
 #include "objects/RandomDraw.h"
 #include "objects/TexturePattern.h"
@@ -37,5 +38,6 @@ video::ITexture* CloudTextures::drawTexture() {
         longNameReported = true;
         return nullptr;
     }
+    StartupWorkTimer timer(StartupWork::textures);
     return appContext.driver->getTexture(fileName);
 }

@@ -4,6 +4,7 @@
 
 #include "base/AppContext.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "map/XmlBlock.h"
 
 using namespace irr;
@@ -12,7 +13,11 @@ GameAnimatedMeshObject::GameAnimatedMeshObject(const core::stringc& meshFile)
     : animatedMeshNode(nullptr) {
     kind = 3;
     // An empty name is not handed to the engine: it would only add a second, vaguer message.
-    scene::IAnimatedMesh* mesh = meshFile.empty() ? nullptr : appContext.smgr->getMesh(meshFile);
+    scene::IAnimatedMesh* mesh = nullptr;
+    if (!meshFile.empty()) {
+        StartupWorkTimer timer(StartupWork::meshes);
+        mesh = appContext.smgr->getMesh(meshFile);
+    }
     if (!mesh) {
         logMessage("ERROR: mesh file \"%s\" of object %s could not be loaded!", meshFile.c_str(),
                    name.c_str());

@@ -2,6 +2,7 @@
 #include "objects/GameSkyboxObject.h"
 
 #include "base/AppContext.h"
+#include "base/StartupProfile.h"
 #include "map/XmlBlock.h"
 
 using namespace irr;
@@ -38,8 +39,10 @@ void GameSkyboxObject::createSkybox(const core::stringc sides[6]) {
     video::ITexture* textures[6];
     // Fetched in this order (back to top); the engine caches each file once.
     static const int fetchOrder[6] = {back, front, right, left, bottom, top};
-    for (int side : fetchOrder)
+    for (int side : fetchOrder) {
+        StartupWorkTimer timer(StartupWork::textures);
         textures[side] = driver->getTexture(sides[side]);
+    }
     node = appContext.smgr->addSkyBoxSceneNode(textures[top], textures[bottom], textures[left],
                                                textures[right], textures[front], textures[back],
                                                nullptr, -1);

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "map/GameMap.h"
 #include "map/XmlBlock.h"
 #include "objects/StarSky.h"
@@ -34,6 +35,7 @@ StarCatalogue loadCatalogue(const core::stringc& fileName) {
 
 GameStarCatalogueObject::GameStarCatalogueObject(const core::stringc& catalogueFile) {
     kind = 6;
+    StartupWorkTimer timer(StartupWork::stars);
     catalogue = loadCatalogue(catalogueFile);
     node = addStarSky(appContext.smgr, catalogue);
     node->setID(id);

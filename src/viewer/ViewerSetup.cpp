@@ -2,6 +2,7 @@
 #include "base/AppContext.h"
 #include "base/EngineAdaptation.h"
 #include "base/Log.h"
+#include "base/StartupProfile.h"
 #include "clock/ClockControls.h"
 #include "light/BodyLighting.h"
 #include "map/GameMap.h"
@@ -74,12 +75,16 @@ void buildViewer() {
         logMessage("ERROR: Media archive \"data.dat\" could not be opened; meshes and textures "
                    "are looked for in the folders only.");
     loadMaps();
+    markStartupPhase("maps");
     setUpBodyLighting(appContext.shadows);
     setLightTimeOn(appContext.lightTime);
+    markStartupPhase("shaders");
     addOrbitLines();
     // After the maps: the viewer camera is placed once the bodies moved.
     createRigCameras();
+    markStartupPhase("orbits");
     buildInterface();
+    markStartupPhase("interface");
     viewerState.fader = appContext.guienv->addInOutFader(nullptr, nullptr, -1);
     appContext.device->setWindowCaption(L"Orbivane");
     appContext.cursorControl->setVisible(true);
