@@ -1,5 +1,5 @@
-"""JPL's places of the moons whose theories stray furthest from them (Mimas, Miranda, Ariel,
-Umbriel), as Chebyshev series in the run-time file maps/jpl_moons.bin.
+"""JPL's places of the moons whose theories stray furthest from them (Mimas and Uranus's five),
+as Chebyshev series in the run-time file maps/jpl_moons.bin.
 
 Source: Debian's swe-sat-data, JPL's planetary-satellite ephemerides (CC0) for 1900-2047 in the
 Swiss Ephemeris's files, read through Debian's swetest (a build tool only; its library is not
@@ -33,6 +33,8 @@ MOONS = {
     "Miranda": (9705, 9799, 2 * 1.413479, 21),
     "Ariel": (9701, 9799, 2 * 2.520379, 21),
     "Umbriel": (9702, 9799, 2 * 4.144177, 21),
+    "Titania": (9703, 9799, 2 * 8.705872, 21),
+    "Oberon": (9704, 9799, 2 * 13.463239, 21),
 }
 
 

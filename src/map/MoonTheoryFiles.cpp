@@ -80,7 +80,7 @@ TheoryFile theoryFiles[] = {
     {"L1.2", "maps/galilean_l12.csv", l12FromText, false, nullptr},
 };
 
-// JPL's tables of the moons the theories place worst (maps/jpl_moons.bin, 17 MB), read once.
+// JPL's tables of the moons the theories place worst (maps/jpl_moons.bin, 19 MB), read once.
 constexpr long maxTableBytes = 64L << 20;
 constexpr const char* tablesFile = "maps/jpl_moons.bin";
 bool tablesTried = false;

@@ -60,12 +60,11 @@ struct MoonCase {
     // behind in longitude 0.003 and 0.005 degrees a year before 1986 and run ahead after. Its
     // frame is not the cause: the rows R turn its pole to Uranus's B1950 pole (76.6067, 15.0320)
     // precessed to J2000 (PyEphem: 77.3202, 15.0948) within 0.0003 degrees.
-    // Miranda, Ariel and Umbriel follow JPL's tables over these years, Titania and Oberon
-    // GUST86, whose worst was Miranda's and Umbriel's 0.5 degrees.
+    // Uranus's five follow JPL's tables over these years; GUST86's worst was 0.5 degrees.
     {"Ariel", 9701, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
     {"Umbriel", 9702, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
-    {"Titania", 9703, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
-    {"Oberon", 9704, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
+    {"Titania", 9703, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
+    {"Oberon", 9704, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
     {"Miranda", 9705, 9799, 2468000.5, 0.005, 0.01, 0.02, 7},
     // Triton's pole swings about Neptune's with N7 and its harmonics: 5.3 degrees off with N7
     // alone, 3.1 with 2N7 and 3N7.
