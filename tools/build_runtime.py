@@ -24,6 +24,7 @@ import gen_deepsky  # noqa: E402
 import gen_descriptions  # noqa: E402
 import gen_fonts  # noqa: E402
 import gen_galaxy  # noqa: E402
+import gen_jpl_moons  # noqa: E402
 import gen_gui  # noqa: E402
 import gen_maps  # noqa: E402
 import gen_meshes  # noqa: E402
@@ -63,6 +64,8 @@ def build(args):
     try:
         maps_dir = os.path.join(staging, "maps")
         gen_maps.write_maps(plans, data, maps_dir, minor)
+        if not gen_jpl_moons.write_tables(data, os.path.join(maps_dir, "jpl_moons.bin")):
+            print("swetest is missing: the moons keep their theories (scripts/deps.sh installs it)")
         listed = minor_bodies.load_table(os.path.join(data, "minor_bodies.csv"))
         left_out = {body.name for body in listed} - {body.name for body in minor}
         gen_descriptions.write_descriptions(

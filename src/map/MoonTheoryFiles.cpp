@@ -9,6 +9,7 @@
 #include "clock/Gust86Theory.h"
 #include "clock/L12Theory.h"
 #include "clock/SaturnTheory.h"
+#include "clock/TabledMoonTheory.h"
 #include "clock/Tass17Theory.h"
 
 #include <irrlicht.h>
@@ -80,15 +81,51 @@ TheoryFile theoryFiles[] = {
     {"L1.2", "maps/galilean_l12.csv", l12FromText, false, nullptr},
 };
 
+// JPL's tables of the moons the theories place worst (maps/jpl_moons.bin, 19 MB), read once.
+constexpr long maxTableBytes = 64L << 20;
+constexpr const char* tablesFile = "maps/jpl_moons.bin";
+bool tablesTried = false;
+std::shared_ptr<const JplMoonTables> tablesRead;
+
+std::shared_ptr<const JplMoonTables> jplTables() {
+    if (tablesTried)
+        return tablesRead;
+    tablesTried = true;
+    std::string bytes;
+    switch (readDataFile(tablesFile, bytes, maxTableBytes)) {
+    case DataFileRead::ok:
+        break;
+    case DataFileRead::missing:
+        logMessage("%s is not there (built without swetest); the moons keep their theories",
+                   tablesFile);
+        return nullptr;
+    case DataFileRead::tooLarge:
+    case DataFileRead::partial:
+        logMessage("ERROR: %s could not be read whole or is larger than %ld bytes; the moons keep "
+                   "their theories!",
+                   tablesFile, maxTableBytes);
+        return nullptr;
+    }
+    std::string error;
+    tablesRead = JplMoonTables::read(bytes, error);
+    if (!tablesRead)
+        logMessage("ERROR: %s: %s; the moons keep their theories!", tablesFile, error.c_str());
+    return tablesRead;
+}
+
 std::shared_ptr<const MoonTheory> load(const TheoryFile& file) {
     std::string text;
     if (!readText(file.fileName, text))
         return nullptr;
     TheoryFileError error;
     std::shared_ptr<const MoonTheory> theory = file.fromText(text, error);
-    if (!theory)
+    if (!theory) {
         logMessage("ERROR: %s line %d: %s; its moons keep their mean elements!", file.fileName,
                    error.line, error.message.c_str());
+        return nullptr;
+    }
+    if (std::shared_ptr<const JplMoonTables> tables = jplTables())
+        return std::make_shared<TabledMoonTheory>(tables, theory);
     return theory;
 }
 
@@ -111,6 +148,8 @@ std::shared_ptr<const MoonTheory> moonTheory(const char* name, bool& known) {
 }
 
 void forgetMoonTheories() {
+    tablesTried = false;
+    tablesRead = nullptr;
     for (TheoryFile& file : theoryFiles) {
         file.tried = false;
         file.theory = nullptr;

@@ -1,6 +1,7 @@
 // The moons of the other planets against JPL's ephemerides (swetest with swe-sat-data, 1900-2047)
 // and their motion from 3000 BC to AD 3000: no jump, no NaN.
 #include "clock/SimClock.h"
+#include "clock/TabledMoonTheory.h"
 #include "content/ContentFixture.h"
 #include "motion/OrbitAnimator.h"
 #include "motion/SpinAnimator.h"
@@ -43,11 +44,10 @@ struct MoonCase {
     {"Europa", 9502, 9599, 2468000.5, 0.012, 0.025, 0.1, 4},
     {"Ganymede", 9503, 9599, 2468000.5, 0.008, 0.015, 0.1, 4},
     {"Callisto", 9504, 9599, 2468000.5, 0.02, 0.05, 0.1, 3},
-    // Mimas and Enceladus: Dourneau's theory. The issue asks 0.2 degrees; Mimas's worst is 0.54
-    // degrees: its mean longitude wanders 0.1-0.6 degrees behind JPL's over the years of its
-    // libration with Tethys, and its eccentricity vector is 0.0012 off (0.14 degrees either way
-    // each orbit, 2023). TASS 1.7 does no better there (0.32 median, 0.82 worst).
-    {"Mimas", 9601, 9699, 2468000.5, 0.2, 0.6, 0.5, 15},
+    // Mimas: JPL's tables (maps/jpl_moons.bin) over 1900-2047, Dourneau's theory beyond, which
+    // strays up to 0.54 degrees (its mean longitude wanders 0.1-0.6 degrees behind JPL's over the
+    // years of its libration with Tethys). Enceladus: Dourneau's theory.
+    {"Mimas", 9601, 9699, 2468000.5, 0.005, 0.01, 0.02, 15},
     {"Enceladus", 9602, 9699, 2468000.5, 0.06, 0.2, 0.3, 7},
     // TASS 1.7; with Dourneau's theory they were 0.03-0.04 median, 0.07-0.15 worst.
     {"Tethys", 9603, 9699, 2468000.5, 0.035, 0.07, 0.1, 4},
@@ -55,17 +55,17 @@ struct MoonCase {
     {"Rhea", 9605, 9699, 2468000.5, 0.03, 0.07, 0.1, 4},
     {"Titan", 9606, 9699, 2468000.5, 0.015, 0.04, 0.05, 7},
     {"Iapetus", 9608, 9699, 2468000.5, 0.015, 0.04, 0.05, 12},
-    // GUST86: the issue asks 0.3 degrees; the medians keep it, the worst (Miranda, Umbriel) reach
-    // 0.5 degrees at the ends of 1900-2047, where GUST86 drifts from JPL's ephemeris: Miranda
-    // leaves its plane as its node runs 0.07 degrees a year from JPL's (GUST86's -20.309), Ariel
-    // and Umbriel fall behind in longitude 0.003 and 0.005 degrees a year before 1986 and run
-    // ahead after. Its frame is not the cause: the rows R turn its pole to Uranus's B1950 pole
-    // (76.6067, 15.0320) precessed to J2000 (PyEphem: 77.3202, 15.0948) within 0.0003 degrees.
-    {"Ariel", 9701, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
-    {"Umbriel", 9702, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
-    {"Titania", 9703, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
-    {"Oberon", 9704, 9799, 2468000.5, 0.25, 0.6, 0.1, 2},
-    {"Miranda", 9705, 9799, 2468000.5, 0.25, 0.6, 0.1, 7},
+    // GUST86 drifts from JPL's ephemeris at the ends of 1900-2047: Miranda leaves its plane as
+    // its node runs 0.07 degrees a year from JPL's (GUST86's -20.309), Ariel and Umbriel fall
+    // behind in longitude 0.003 and 0.005 degrees a year before 1986 and run ahead after. Its
+    // frame is not the cause: the rows R turn its pole to Uranus's B1950 pole (76.6067, 15.0320)
+    // precessed to J2000 (PyEphem: 77.3202, 15.0948) within 0.0003 degrees.
+    // Uranus's five follow JPL's tables over these years; GUST86's worst was 0.5 degrees.
+    {"Ariel", 9701, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
+    {"Umbriel", 9702, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
+    {"Titania", 9703, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
+    {"Oberon", 9704, 9799, 2468000.5, 0.005, 0.01, 0.02, 2},
+    {"Miranda", 9705, 9799, 2468000.5, 0.005, 0.01, 0.02, 7},
     // Triton's pole swings about Neptune's with N7 and its harmonics: 5.3 degrees off with N7
     // alone, 3.1 with 2N7 and 3N7.
     {"Triton", 9801, 9899, 2468000.5, 0.03, 0.05, 0.1, 4},
@@ -139,8 +139,9 @@ TEST_F(ContentTest, MoonsStandWhereJplPutsThem) {
 
 // A minute on, no moon has moved further than its fastest orbital motion allows, nor changed its
 // distance by a hundredth (a jump where one theory hands over to another would), nor given a
-// number that is not finite: every 73 years from 3000 BC to AD 3000, and at each end of a
-// theory's years and of its hand-over to the mean elements.
+// number that is not finite: every 73 years from 3000 BC to AD 3000, at each end of a theory's
+// years and of its hand-over to the mean elements, and at each end of JPL's tables and of their
+// hand-over to the theory.
 TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
     const double minute = 1.0 / 1440.0;
     for (const MoonCase& moon : moonCases) {
@@ -157,6 +158,12 @@ TEST_F(ContentTest, MoonsMoveSmoothlyFrom3000BcTo3000Ad) {
             for (double edge : {t->firstJd() - moonTheoryBlendDays, t->firstJd() - minute / 2,
                                 t->lastJd() - minute / 2, t->lastJd() + moonTheoryBlendDays})
                 moments.push_back(edge);
+        double first = 0.0, last = 0.0;
+        const auto* tabled = dynamic_cast<const TabledMoonTheory*>(orbit->theory.get());
+        if (tabled && tabled->tableYears(orbit->theoryMoon, first, last))
+            for (double edge : {first, first + tableBlendDays, last - tableBlendDays, last})
+                for (double shift : {-minute / 2, -minute / 3, 0.0})
+                    moments.push_back(edge + shift);
         for (double jd : moments) {
             const Vec3d a = orbit->truePosition(jd), b = orbit->truePosition(jd + minute);
             ASSERT_TRUE(std::isfinite(a.X + a.Y + a.Z + b.X + b.Y + b.Z)) << moon.name << " " << jd;
