@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a file of src/ includes from its own folder's equal or better in the order below, or
+# Fails when a file of src/ includes from a folder that stands above its own in the order below, or
 # when a folder of src/ is missing from the order. Dependencies run one way, so that each folder can
 # be understood, tested and replaced without the ones that use it.
 #
