@@ -152,15 +152,13 @@ TEST_F(LightTimeTest, IosShadowReachesJupiterWhenTheEventsSay) {
     resetBodyLighting();
 }
 
-// The total eclipse of 2017-08-21: at greatest eclipse (18:25:31.5 TT) NASA puts the axis of the
-// Moon's shadow on the ground at 36.966 N, 87.671 W (Espenak, eclipse.gsfc.nasa.gov,
-// SE2017Aug21T). The Moon casts it as it stood 1.3 seconds earlier, 38 km back along its path
-// round the Sun: the light time moves the axis that far towards NASA's point. What stays between
-// them (about 40 km, a minute of the shadow's travel) is not the light's: the Moon's theory and
-// the Earth's turning decide it.
-TEST_F(LightTimeTest, TheUmbraOf2017MovesByTheMoonsLightTimeTowardsNasasPoint) {
+// The total eclipse of 2017-08-21: at greatest eclipse (18:26:40.3 TT, 18:25:31.5 UT) NASA puts
+// the axis of the Moon's shadow on the ground at 36.966 N, 87.671 W (Espenak,
+// eclipse.gsfc.nasa.gov, SE2017Aug21T). The Moon casts it as it stood 1.3 seconds earlier, 38 km
+// back along its path round the Sun: the light time moves the axis that far, onto NASA's point.
+TEST_F(LightTimeTest, TheUmbraOf2017FallsOnNasasPointWithTheMoonsLightTime) {
     TestEngine::captureLog([] { setUpBodyLighting(true); });
-    const double jdTt = 2457986.5 + (18 * 3600 + 25 * 60 + 31.5) / 86400.0;
+    const double jdTt = 2457986.5 + (18 * 3600 + 26 * 60 + 40.3) / 86400.0;
     animateTo(utOfTt(jdTt));
     auto kmFromNasa = [](const GroundPoint& p) {
         return std::hypot((p.latitude - 36.966) * 111.0,
@@ -177,6 +175,7 @@ TEST_F(LightTimeTest, TheUmbraOf2017MovesByTheMoonsLightTimeTowardsNasasPoint) {
               << kmFromNasa(seen) << " km from NASA's); geometric " << geometric.latitude << ", "
               << geometric.longitude << " (" << kmFromNasa(geometric) << " km)\n";
     EXPECT_NEAR(38.0, moved, 6.0);
-    EXPECT_LT(kmFromNasa(seen), kmFromNasa(geometric) - 30.0);
+    EXPECT_LT(kmFromNasa(seen), 10.0);
+    EXPECT_GT(kmFromNasa(geometric), 30.0);
     resetBodyLighting();
 }
