@@ -29,6 +29,18 @@ double axisDistance2(const SunMoonWindow& w, double t) {
     return moon.getLengthSQ() - along * along;
 }
 
+// How far (radians) the Moon's limb stands outside a shadow's edge: `limb` -1 for the far limb
+// (the Moon wholly inside below 0), 1 for the near one (touching below 0); `umbral` picks the
+// umbra over the penumbra.
+double limbOutside(const SunMoonWindow& w, double t, bool umbral, double limb) {
+    const Vec3d moon = moonAgainstShadow(w, t);
+    const double moonDistance = moon.getLength(), sunDistance = w.earth(t).getLength();
+    const EarthShadowRadii shadow = earthShadowRadii(moonDistance, sunDistance);
+    const double offAxis = std::asin(std::fmin(1.0, std::sqrt(axisDistance2(w, t)) / moonDistance));
+    const double moonRadius = std::asin(moonRadiusKm / moonDistance);
+    return offAxis - (umbral ? shadow.umbra : shadow.penumbra) - limb * moonRadius;
+}
+
 } // namespace
 
 bool lunarEclipseNear(double nearTt, Event& eclipse) {
@@ -64,4 +76,24 @@ bool lunarEclipseNear(double nearTt, Event& eclipse) {
 
 std::vector<Event> findLunarEclipses(double fromTt, double toTt) {
     return eclipsesWithin(fromTt, toTt, false, lunarEclipseNear);
+}
+
+LunarContacts lunarContactsOf(const Event& e) {
+    const SunMoonWindow window(e.jdTt);
+    const double reach = 4.0 / 24.0;
+    // The pair of moments either side of greatest eclipse at which a limb crosses an edge.
+    const auto contacts = [&](bool umbral, double limb, double& start, double& end) {
+        const auto f = [&](double t) { return limbOutside(window, t, umbral, limb); };
+        const double middle = f(e.jdTt);
+        if (middle >= 0)
+            return;
+        const double before = e.jdTt - reach, after = e.jdTt + reach;
+        start = findCrossing(f, before, e.jdTt, f(before), middle, 1e-6);
+        end = findCrossing(f, e.jdTt, after, middle, f(after), 1e-6);
+    };
+    LunarContacts c;
+    contacts(false, 1, c.penumbraStart, c.penumbraEnd);
+    contacts(true, 1, c.umbraStart, c.umbraEnd);
+    contacts(true, -1, c.totalStart, c.totalEnd);
+    return c;
 }

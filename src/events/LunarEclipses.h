@@ -12,3 +12,12 @@ std::vector<Event> findLunarEclipses(double fromTt, double toTt);
 // The lunar eclipse near a full moon (within two hours of `nearTt`, TT); false when the Moon
 // misses the penumbra.
 bool lunarEclipseNear(double nearTt, Event& eclipse);
+
+// The moments (TT) at which the Moon's limb touches the shadows, around a lunar eclipse: the
+// penumbra's first and last contacts, the umbra's (partial phase) and totality's; 0 for a
+// contact the eclipse does not have.
+struct LunarContacts {
+    double penumbraStart = 0, umbraStart = 0, totalStart = 0;
+    double totalEnd = 0, umbraEnd = 0, penumbraEnd = 0;
+};
+LunarContacts lunarContactsOf(const Event& eclipse);

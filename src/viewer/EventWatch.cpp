@@ -14,6 +14,7 @@
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
 #include "viewer/DateReadout.h"
+#include "viewer/EclipseCaption.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/TruePlaces.h"
 
@@ -93,7 +94,7 @@ bool watchEvent(const Event& event) {
     const std::string description = describeEvent(event);
     const core::stringw caption = widenText(description.c_str()) + L", at " +
                                   eventMomentText(event) + L" local time" +
-                                  glareNote(plan, event.jdTt);
+                                  eclipseCircumstancesText(event) + glareNote(plan, event.jdTt);
     showCaption(caption.c_str(), captionMilliseconds);
     logMessage("Watching: %s; the clock set to %s at %g seconds per second.", description.c_str(),
                formatSimulatedDate(startUt).c_str(), plan.rate);

@@ -88,7 +88,9 @@ TEST_F(EventsWindowTest, ChoosingTheNextEclipseSetsTheClockAndLooksAtTheEarthFro
         // Two hours before greatest eclipse, at five minutes a second.
         EXPECT_NEAR(julianDate({2024, 4, 8}, 16, 17, 14), simulationClock().jdUt(), 2.0 / 1440);
         EXPECT_EQ(300.0, simulationClock().rate());
-        EXPECT_NE(std::wstring(nav.hint.c_str()).find(L"Total solar eclipse"), std::wstring::npos);
+        EXPECT_EQ(std::wstring(L"Total solar eclipse, magnitude 1.057, at 2024-Apr-08 18:17 local "
+                               L"time; total for 4m 28s at 25.3 N 104.1 W, the path 197 km wide"),
+                  nav.hint.c_str());
         // From the Moon's centre, whose shadow falls near the middle of the globe, the Earth a
         // third of the view in the true layout.
         EXPECT_EQ(listedPositionOfTitle("Moon"), cameraRig.lookFromIndex);
