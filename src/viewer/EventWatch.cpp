@@ -13,6 +13,7 @@
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
+#include "viewer/CentralLineMark.h"
 #include "viewer/DateReadout.h"
 #include "viewer/EclipseCaption.h"
 #include "viewer/StartupChoices.h"
@@ -91,6 +92,9 @@ bool watchEvent(const Event& event) {
     const double startUt = universalOfTerrestrial(plan.startTt);
     clockControls().runForwardsFrom(startUt, plan.rate);
     takeViewpoint(plan);
+    markCentralLine(event.kind == EventKind::solarEclipse ? centralLineOf(event.jdTt, 121)
+                                                          : std::vector<GroundSpot>(),
+                    event.jdTt);
     const std::string description = describeEvent(event);
     const core::stringw caption = widenText(description.c_str()) + L", at " +
                                   eventMomentText(event) + L" local time" +

@@ -10,6 +10,7 @@
 #include "nav/NavFixture.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
+#include "viewer/CentralLineMark.h"
 #include "viewer/Commands.h"
 #include "viewer/ElementIds.h"
 #include "viewer/StartupChoices.h"
@@ -91,6 +92,7 @@ TEST_F(EventsWindowTest, ChoosingTheNextEclipseSetsTheClockAndLooksAtTheEarthFro
         EXPECT_EQ(std::wstring(L"Total solar eclipse, magnitude 1.057, at 2024-Apr-08 18:17 local "
                                L"time; total for 4m 28s at 25.3 N 104.1 W, the path 197 km wide"),
                   nav.hint.c_str());
+        EXPECT_TRUE(centralLineShown());
         // From the Moon's centre, whose shadow falls near the middle of the globe, the Earth a
         // third of the view in the true layout.
         EXPECT_EQ(listedPositionOfTitle("Moon"), cameraRig.lookFromIndex);
