@@ -42,6 +42,12 @@
   window_images.py figure-lines BEFORE.png AFTER.png
       Counts the pixels that AFTER shows in the constellation figures' blue over BEFORE and
       prints the count; fails under 2000.
+  window_images.py moving-dot BEFORE.png AFTER.png
+      Succeeds when a bright disc (the Sun through a telescope) covers the middle of BEFORE and a
+      dark dot on it, well inside its edge, has moved in AFTER (the disc's own dark marks stay);
+      prints the disc's diameter and where the dot was and went.
+  window_images.py central-line PICTURE.png
+      Counts the pixels in the central line's orange and prints the count; fails under 150.
 """
 import sys
 
@@ -299,6 +305,42 @@ def figure_lines(before_path, after_path):
         sys.exit("no constellation figures drawn")
 
 
+def moving_dot(before_path, after_path):
+    before = Image.open(before_path).convert("L")
+    after = Image.open(after_path).convert("L").load()
+    width, height = before.size
+    pixels = before.load()
+    bright = [(x, y) for y in range(60, height) for x in range(0, width, 2) if pixels[x, y] > 150]
+    if len(bright) < 1000:
+        sys.exit("no bright disc in the window")
+    xs = sorted(x for x, _ in bright)
+    ys = sorted(y for _, y in bright)
+    cx, cy = xs[len(xs) // 2], ys[len(ys) // 2]
+    radius = (ys[-len(ys) // 50] - ys[len(ys) // 50]) / 2 / 0.98
+    if abs(cx - width / 2) > width * 0.1 or abs(cy - height / 2) > height * 0.1:
+        sys.exit("the disc is not in the middle: centre %d, %d" % (cx, cy))
+    inside = [(x, y) for y in range(max(60, int(cy - radius)), min(height, int(cy + radius)))
+              for x in range(max(0, int(cx - radius)), min(width, int(cx + radius)))
+              if (x - cx) ** 2 + (y - cy) ** 2 < (0.9 * radius) ** 2]
+    left = [(x, y) for x, y in inside if pixels[x, y] < 60 and after[x, y] > 120]
+    arrived = [(x, y) for x, y in inside if after[x, y] < 60 and pixels[x, y] > 120]
+    print("disc %d pixels across; the dot left %d pixels and darkened %d" %
+          (2 * radius, len(left), len(arrived)))
+    if not left or not arrived:
+        sys.exit("no dark dot moving across the disc")
+    mean = lambda points: (sum(x for x, _ in points) / len(points) - cx,
+                           sum(y for _, y in points) / len(points) - cy)
+    print("from %+.0f, %+.0f to %+.0f, %+.0f of the disc's centre" % (mean(left) + mean(arrived)))
+
+
+def central_line(path):
+    image = Image.open(path).convert("RGB")
+    count = sum(1 for r, g, b in image.getdata() if r > 200 and 70 < g < 170 and b < 90)
+    print("central line pixels: %d" % count)
+    if count < 150:
+        sys.exit("no central line drawn")
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "box-button":
@@ -332,5 +374,9 @@ if __name__ == "__main__":
         star_points(sys.argv[2])
     elif command == "figure-lines":
         figure_lines(sys.argv[2], sys.argv[3])
+    elif command == "moving-dot":
+        moving_dot(sys.argv[2], sys.argv[3])
+    elif command == "central-line":
+        central_line(sys.argv[2])
     else:
         sys.exit(__doc__)
