@@ -96,7 +96,7 @@ bool setFieldOfView(CommandLine& line, const std::string& value, std::string& wh
     const double degrees = strtod(value.c_str(), &end);
     if (value.empty() || *end != '\0' || errno == ERANGE || !(degrees >= narrowestFieldDegrees) ||
         !(degrees <= widestFieldDegrees)) {
-        why = "must be a number of degrees from 0.05 (three arcminutes) to 90";
+        why = "must be a number of degrees from 0.02 (72 arcseconds) to 90";
         return false;
     }
     line.fovDegrees = degrees;
@@ -267,7 +267,7 @@ const char* commandLineHelp() {
            "  --look-from NAME    ride along with the body of that name (as in the Camera dialog)\n"
            "  --look-at NAME      aim the camera at the body of that name, or turn it to a\n"
            "                      star or deep-sky object (as --print-object names them)\n"
-           "  --fov DEG           the field of view in degrees, from 0.05 to 90 (as the + and\n"
+           "  --fov DEG           the field of view in degrees, from 0.02 to 90 (as the + and\n"
            "                      - keys set it), for a picture through a telescope\n"
            "  --date TEXT         start at this moment instead of now (ISO 8601)\n"
            "  --time-speed S      simulated seconds per real second (negative runs backwards,\n"

@@ -93,11 +93,11 @@ WatchPlan transitPlan(const Event& e) {
     return telescope(first - leadSeconds * rate / 86400.0, rate, "Earth", "Sun", 0.7);
 }
 
-// A moon's phenomenon is watched as the Earth sees it, when the Events list says, through the
-// narrowest field: Jupiter's disc, 30 to 50 arcseconds, spans a quarter of it.
+// A moon's phenomenon is watched as the Earth sees it, when the Events list says, through a
+// field of 1.5 arcminutes: Jupiter's disc, 30 to 50 arcseconds, spans about half of it.
 WatchPlan moonPlan(const Event& e) {
     const double rate = 120.0; // a transit of Io passes in about a minute
-    return telescope(e.jdTt - leadSeconds * rate / 86400.0, rate, "Earth", "Jupiter", 0.05);
+    return telescope(e.jdTt - leadSeconds * rate / 86400.0, rate, "Earth", "Jupiter", 0.025);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void toggleGalaxyView();
 
 // The viewer camera's field of view (vertical), narrowed `steps` times by 1.25 (negative: wider),
 // between 90 degrees and three arcminutes: a telescope's view of a planet from the Earth.
-constexpr double widestFieldDegrees = 90.0, narrowestFieldDegrees = 0.05;
+constexpr double widestFieldDegrees = 90.0, narrowestFieldDegrees = 0.02;
 void zoomFieldOfView(int steps);
 // Sets the field (degrees), kept within the zoom's range.
 void setFieldOfViewDegrees(double degrees);

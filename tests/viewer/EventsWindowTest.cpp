@@ -131,7 +131,7 @@ TEST_F(EventsWindowTest, AnotherFilterListsOtherKindsAndEscapeCloses) {
         pressKey(KEY_RETURN);
         EXPECT_EQ(listedPositionOfTitle("Earth"), cameraRig.lookFromIndex);
         EXPECT_EQ(listedPositionOfTitle("Jupiter"), cameraRig.lookAtIndex);
-        EXPECT_NEAR(0.05, fieldOfViewDegrees(), 1e-4);
+        EXPECT_NEAR(0.025, fieldOfViewDegrees(), 1e-4);
 
         pressKey(KEY_KEY_E);
         ASSERT_NE(nullptr, window());
