@@ -22,9 +22,10 @@ def _polar(size):
 def _arms(r, theta, count=4, pitch_deg=13.0):
     """Brightness of logarithmic spiral arms (0..1)."""
     k = 1.0 / math.tan(math.radians(pitch_deg))
-    phase = theta - np.log(np.maximum(r, 1.0) / 4.0) / k
+    # A logarithmic spiral r = a exp(theta tan(pitch)) winds by ln(r / a) / tan(pitch) radians.
+    phase = theta - np.log(np.maximum(r, 1.0) / 4.0) * k
     arms = 0.5 + 0.5 * np.cos(count * phase)
-    return arms**6
+    return arms**3
 
 
 # The disc is a faint glow under the galaxy's points, seen only in the galaxy view.

@@ -99,6 +99,7 @@ def extra_texture(source_dir, entry, archive):
 # but coloured) and brighter than the cloud-free map of the same projection (snow and ice that the
 # map already shows are left to it).
 CLOUDS = ("textures/earth_clouds.png", "earth-clouds.png", "earth_cmap.png", "4.13")
+CLOUD_SIZE = (1024, 512)
 
 
 def cloud_opacity(picture, surface):
@@ -119,7 +120,11 @@ def cloud_texture(source_dir, archive):
     opacity = cloud_opacity(a, np.asarray(surface, dtype=np.float32))
     grey = np.clip(a.max(axis=2) * 1.1 + 20.0, 0.0, 255.0)
     rgba = np.dstack([grey, grey, grey, opacity * 255.0]).round().astype(np.uint8)
-    save_png(Image.fromarray(rgba, "RGBA"), os.path.join(archive, path))
+    # The package's clouds are 512 x 256; seen close, the engine's bilinear filter magnifies each
+    # texel into a soft square. Doubled here with a bicubic filter (the size of the Earth's own
+    # map), the cloud edges stay round.
+    clouds = Image.fromarray(rgba, "RGBA").resize(CLOUD_SIZE, Image.BICUBIC)
+    save_png(clouds, os.path.join(archive, path))
     return path, source, credit
 
 

@@ -10,6 +10,7 @@
 //   input), flying (mouse look with the mouse moving all the time) or month (30 days per second,
 //   no input after the key).
 //   earth: riding with the Earth, looking at the Moon, drawn as fast as possible.
+//   galaxy: the galaxy view (the Milky Way from outside), drawn as fast as possible.
 //   LAUNCH_NS: CLOCK_REALTIME in nanoseconds taken by the caller just before starting the process.
 //   ORBIVANE_BENCH_LAYOUT=true: every view in the true layout instead of the overview.
 #include "app/Application.h"
@@ -110,8 +111,8 @@ std::string startupFields() {
     return fields;
 }
 
-const char* const views[] = {"startup", "inner",  "flight", "orbit",
-                             "paused",  "flying", "month",  "earth"};
+const char* const views[] = {"startup", "inner", "flight", "orbit", "paused",
+                             "flying",  "month", "earth",  "galaxy"};
 
 // Riding with the Earth at its centre, looking at the Moon.
 void lookFromEarth() {
@@ -170,6 +171,8 @@ void prepareView(const char* view) {
         showInnerPlanets();
     if (strcmp(view, "earth") == 0)
         lookFromEarth();
+    if (strcmp(view, "galaxy") == 0)
+        toggleGalaxyView();
     if (strcmp(view, "paused") == 0) {
         simulationClock().setRate(0.0);
     }
@@ -187,7 +190,7 @@ void prepareView(const char* view) {
 int main(int argc, char** argv) {
     if (argc != 4 || !knownView(argv[1])) {
         fprintf(stderr,
-                "usage: %s startup|inner|flight|orbit|paused|flying|month|earth SECONDS "
+                "usage: %s startup|inner|flight|orbit|paused|flying|month|earth|galaxy SECONDS "
                 "LAUNCH_NS\n",
                 argv[0]);
         return 2;
