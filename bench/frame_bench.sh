@@ -3,7 +3,8 @@
 #   bench/frame_bench.sh [BUILD_DIR] [RUNS]
 # For 800x600 and 1280x720 it prints the medians over RUNS runs of: process start to the end of
 # the first drawn frame, frames per second over 10 s in the start-up view, in a view of the
-# inner planets with labels, during go-to flights and while dragging round Saturn, and peak
+# inner planets with labels, during go-to flights, while dragging round Saturn and in the galaxy
+# view, and peak
 # resident memory; then the start-up view, Saturn and the view from the Earth in both layouts.
 # Then the frame pacing: the real program
 # left alone at 1024x768 (processor use of one core, and in how many seconds the date read-out
@@ -82,7 +83,7 @@ for size in 800x600 1280x720; do
     height=${size#*x}
     rm -rf "$work" && mkdir -p "$work" && cp -a "$build/runtime/." "$work/"
     write_config "$width" "$height" 1
-    for view in startup inner flight orbit; do
+    for view in startup inner flight orbit galaxy; do
         : >"$work/results-$view"
         for _ in $(seq 1 "$runs"); do
             # A build from before the flight and orbit views knows only the first two.
@@ -97,11 +98,12 @@ for size in 800x600 1280x720; do
     # Go-to flights from body to body, and a steady drag round Saturn (older builds: empty).
     fps_flight=$(field fps <"$work/results-flight" | median | or_dash)
     fps_orbit=$(field fps <"$work/results-orbit" | median | or_dash)
+    fps_galaxy=$(field fps <"$work/results-galaxy" | median | or_dash)
     # The inner view shows every label and draws more, so its peak is reported on its own.
     rss_start=$(field peak_rss_mb <"$work/results-startup" | median)
     rss_inner=$(field peak_rss_mb <"$work/results-inner" | median)
-    printf '%s: first frame %s ms (%s ms of processor time), fps start-up view %s, fps inner planets with labels %s, fps during flights %s, fps while dragging round Saturn %s, peak memory %s MB / %s MB (start-up / inner; medians of %s runs)\n' \
-        "$size" "$first" "$first_cpu" "$fps_start" "$fps_inner" "$fps_flight" "$fps_orbit" "$rss_start" "$rss_inner" "$runs"
+    printf '%s: first frame %s ms (%s ms of processor time), fps start-up view %s, fps inner planets with labels %s, fps during flights %s, fps while dragging round Saturn %s, fps galaxy view %s, peak memory %s MB / %s MB (start-up / inner; medians of %s runs)\n' \
+        "$size" "$first" "$first_cpu" "$fps_start" "$fps_inner" "$fps_flight" "$fps_orbit" "$fps_galaxy" "$rss_start" "$rss_inner" "$runs"
 done
 
 # The two layouts side by side: the start-up view, following Saturn round which the view turns,
