@@ -21,6 +21,9 @@ struct SplineRow {
     double from, to, a0, a1, a2, a3;
 };
 
+// The data file lists each table's numbers row after row without inner braces, as published.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-braces"
 const SplineRow splineRows[] = {
 #define DELTA_T_SPLINE_ROWS
 #include "../../data/delta_t.inc"
@@ -37,6 +40,7 @@ const ObservedRow observedRows[] = {
 #include "../../data/delta_t.inc"
 #undef DELTA_T_OBSERVED_ROWS
 };
+#pragma GCC diagnostic pop
 constexpr int observedRowCount = sizeof(observedRows) / sizeof(observedRows[0]);
 
 constexpr double pastJoinYears = 1000.0;
