@@ -3,13 +3,11 @@
 
 #include "app/WindowlessScene.h"
 #include "base/AppContext.h"
-#include "clock/Ephemeris.h"
 #include "clock/SimClock.h"
 #include "events/SkyFacts.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
-#include "motion/OrbitAnimator.h"
 #include "nav/BodyCatalog.h"
 #include "nav/NameLookup.h"
 #include "nav/StarFind.h"
@@ -103,11 +101,8 @@ void printBody(int index, const ConstellationSpans& spans, FILE* out) {
         const SkyFacts facts =
             skyFactsOf(trueHeliocentricAu(body.object->node, jdTt),
                        trueHeliocentricAu(bodies()[earth].object->node, jdTt), 0.0);
-        const OrbitAnimator* orbit = orbitAnimatorOf(body.object->node->getParent());
-        const double magnitude = orbit && orbit->source.fromEphemeris
-                                     ? magnitudeFromEarth(orbit->source.body, jdTt)
-                                     : std::nan("");
-        place = placeCells(facts.raHours * 15.0, facts.decDegrees, magnitude, spans);
+        place = placeCells(facts.raHours * 15.0, facts.decDegrees, publishedMagnitude(body, jdTt),
+                           spans);
     }
     fprintf(out, "body,%s,%s,%s\n", cell(body.title.c_str()).c_str(),
             cell(joined(designations)).c_str(), place.c_str());
@@ -131,7 +126,9 @@ int printObject(const std::string& name, double jdUt, FILE* out) {
         lookUpName(core::stringw(latinDesignation(name).c_str()), {stars, &deepSky});
     int code = 0;
     if (found.kind == NamedThing::Kind::none) {
-        fprintf(stderr, "orbivane: --print-object \"%s\": nothing of that name: no body, star or deep-sky object\n",
+        fprintf(stderr,
+                "orbivane: --print-object \"%s\": nothing of that name: no body, star or deep-sky "
+                "object\n",
                 name.c_str());
         code = 2;
     } else {

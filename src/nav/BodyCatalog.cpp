@@ -2,6 +2,7 @@
 #include "nav/BodyCatalog.h"
 #include "motion/LightTime.h"
 
+#include "clock/Ephemeris.h"
 #include "clock/SimClock.h"
 #include "map/GameObject.h"
 #include "map/MapDescriptions.h"
@@ -191,4 +192,12 @@ int bodyNamed(const std::string& name) {
                 return i;
     }
     return -1;
+}
+
+double publishedMagnitude(const Body& body, double jdTt) {
+    const OrbitAnimator* orbit = body.object && body.object->node
+                                     ? orbitAnimatorOf(body.object->node->getParent())
+                                     : nullptr;
+    return orbit && orbit->source.fromEphemeris ? magnitudeFromEarth(orbit->source.body, jdTt)
+                                                : std::nan("");
 }

@@ -54,3 +54,8 @@ int bodyNamed(const std::string& name);
 
 // The Sun's body, or -1 when the map has none.
 int sunBody();
+
+// The magnitude the almanacs publish for the body seen from the Earth at a moment (TT): the Sun's,
+// the Moon's and the planets'; NaN for the others, for which a sphere of an assumed albedo would
+// be a magnitude off for the darkest and brightest.
+double publishedMagnitude(const Body& body, double jdTt);

@@ -10,32 +10,33 @@ using namespace irr;
 
 namespace {
 
-// The stars' names are made once per catalogue: Find ranks them at every key.
-const std::vector<FindNames>& cachedStarNames(const StarCatalogue& stars) {
-    static const StarCatalogue* madeFor = nullptr;
+// The names of a catalogue's entries, made once per catalogue (its address and size): making
+// them takes longer than ranking them, and Find ranks at every key.
+template <typename Catalogue, typename MakeNames>
+const std::vector<FindNames>& cachedNames(const Catalogue& catalogue, std::size_t count,
+                                          MakeNames makeNames) {
+    static const Catalogue* madeFor = nullptr;
     static std::size_t madeForCount = 0;
     static std::vector<FindNames> names;
-    if (madeFor != &stars || madeForCount != stars.stars.size()) {
-        names = starFindNames(stars);
-        madeFor = &stars;
-        madeForCount = stars.stars.size();
+    if (madeFor != &catalogue || madeForCount != count) {
+        names = makeNames(catalogue);
+        madeFor = &catalogue;
+        madeForCount = count;
     }
     return names;
 }
 
-// The same for the deep-sky objects.
+const std::vector<FindNames>& cachedStarNames(const StarCatalogue& stars) {
+    return cachedNames(stars, stars.stars.size(), starFindNames);
+}
+
 const std::vector<FindNames>& cachedDeepSkyNames(const DeepSkyCatalogue& deepSky) {
-    static const DeepSkyCatalogue* madeFor = nullptr;
-    static std::size_t madeForCount = 0;
-    static std::vector<FindNames> names;
-    if (madeFor != &deepSky || madeForCount != deepSky.objects.size()) {
-        names.clear();
-        for (const DeepSkyObject& object : deepSky.objects)
+    return cachedNames(deepSky, deepSky.objects.size(), [](const DeepSkyCatalogue& catalogue) {
+        std::vector<FindNames> names;
+        for (const DeepSkyObject& object : catalogue.objects)
             names.push_back(deepSkyFindNames(object));
-        madeFor = &deepSky;
-        madeForCount = deepSky.objects.size();
-    }
-    return names;
+        return names;
+    });
 }
 
 } // namespace

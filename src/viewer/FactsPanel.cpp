@@ -9,7 +9,6 @@
 #include "map/GameObject.h"
 #include "map/ObjectLookup.h"
 #include "motion/LightTime.h"
-#include "motion/OrbitAnimator.h"
 #include "motion/WorldLayout.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
@@ -19,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 using namespace irr;
@@ -67,12 +65,7 @@ std::string factsText() {
         place = trueHeliocentricAu(body.object->node, jdTt - facts.lightSeconds / 86400.0);
         facts = skyFactsOf(place, earthPlace, body.object->trueRadiusKm, name);
     }
-    // The planets' published magnitudes and the Sun's; a sphere of an assumed albedo would be
-    // a magnitude off for the darkest and brightest moons, so the others show none.
-    const OrbitAnimator* orbit = orbitAnimatorOf(body.object->node->getParent());
-    const double planet = orbit && orbit->source.fromEphemeris
-                              ? magnitudeFromEarth(orbit->source.body, jdTt)
-                              : std::numeric_limits<double>::quiet_NaN();
+    const double planet = publishedMagnitude(body, jdTt);
     if (std::isfinite(planet))
         facts.magnitude = planet;
     else if (nav.selected != sunBody())
