@@ -128,6 +128,10 @@ double sunMagnitude(double distanceAu) {
     return -26.74 + 5.0 * std::log10(std::fmax(distanceAu, 1e-9));
 }
 
+std::string equatorialText(double raHours, double decDegrees) {
+    return "RA " + rightAscension(raHours) + "  Dec " + declination(decDegrees) + " (J2000)";
+}
+
 std::vector<std::string> skyFactLines(const SkyFacts& f, bool isEarth, bool isSun) {
     std::vector<std::string> lines;
     if (!isSun)
@@ -138,8 +142,7 @@ std::vector<std::string> skyFactLines(const SkyFacts& f, bool isEarth, bool isSu
         lines.push_back("From the camera: " + distance(f.cameraDistanceAu));
     lines.push_back("From the Earth: " + distance(f.earthDistanceAu));
     lines.push_back("Light time: " + lightTime(f.lightSeconds));
-    lines.push_back("RA " + rightAscension(f.raHours) + "  Dec " + declination(f.decDegrees) +
-                    " (J2000)");
+    lines.push_back(equatorialText(f.raHours, f.decDegrees));
     lines.push_back(format("Ecliptic longitude %.2f, latitude %+.2f deg (J2000)",
                            f.longitudeDegrees, f.latitudeDegrees));
     if (!isSun)

@@ -47,3 +47,6 @@ SkyFacts skyFactsOf(const Vec3d& body, const Vec3d& earth, double radiusKm, cons
 
 // The facts as lines of text for a panel: "From the Sun: 1.524 AU (228.0 million km)", ...
 std::vector<std::string> skyFactLines(const SkyFacts& facts, bool isEarth, bool isSun);
+
+// "RA 9h 28.3m  Dec +16 deg 03' (J2000)": a place as the facts panel gives it.
+std::string equatorialText(double raHours, double decDegrees);

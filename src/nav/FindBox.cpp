@@ -168,6 +168,10 @@ void goToChoice() {
         // A star or a galaxy is turned to from where the camera stands: it cannot be flown to.
         turnToSky(sky.direction, sky.fieldDegrees);
         showHint(sky.description.c_str());
+        if (thing.kind == NamedThing::Kind::star) {
+            nav.selected = -1;
+            nav.selectedStar = thing.index;
+        }
         return;
     }
     nav.selected = thing.index;

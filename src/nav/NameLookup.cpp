@@ -26,10 +26,6 @@ const std::vector<FindNames>& cachedNames(const Catalogue& catalogue, std::size_
     return names;
 }
 
-const std::vector<FindNames>& cachedStarNames(const StarCatalogue& stars) {
-    return cachedNames(stars, stars.stars.size(), starFindNames);
-}
-
 const std::vector<FindNames>& cachedDeepSkyNames(const DeepSkyCatalogue& deepSky) {
     return cachedNames(deepSky, deepSky.objects.size(), [](const DeepSkyCatalogue& catalogue) {
         std::vector<FindNames> names;
@@ -90,7 +86,7 @@ std::vector<NamedThing> rankNamedThings(const core::stringw& query, SkyCatalogue
         groups.push_back(
             rankGroup(query, NamedThing::Kind::deepSky, cachedDeepSkyNames(*sky.deepSky)));
     if (sky.stars && !blankQuery(query))
-        groups.push_back(rankGroup(query, NamedThing::Kind::star, cachedStarNames(*sky.stars)));
+        groups.push_back(rankGroup(query, NamedThing::Kind::star, catalogueStarNames(*sky.stars)));
     std::vector<NamedThing> ranked;
     if (names)
         names->clear();
@@ -117,4 +113,8 @@ NamedThing lookUpName(const core::stringw& query, SkyCatalogues sky) {
         return NamedThing();
     const std::vector<NamedThing> ranked = rankNamedThings(query, sky);
     return ranked.empty() ? NamedThing() : ranked.front();
+}
+
+const std::vector<FindNames>& catalogueStarNames(const StarCatalogue& stars) {
+    return cachedNames(stars, stars.stars.size(), starFindNames);
 }

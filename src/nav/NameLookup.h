@@ -35,3 +35,7 @@ NamedThing lookUpName(const irr::core::stringw& query, SkyCatalogues sky);
 // A deep-sky object's names as Find ranks them: its common name as title (else its first
 // designation), its designations and other names, Greek letters spelled out.
 FindNames deepSkyFindNames(const DeepSkyObject& object);
+
+// Every catalogue star's names as Find ranks them (starFindNames), made once per catalogue: Find
+// ranks them at every key and the facts panel reads them at every frame.
+const std::vector<FindNames>& catalogueStarNames(const StarCatalogue& stars);

@@ -9,6 +9,9 @@
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
+#include "nav/SkyObjects.h"
+#include "nav/StarPick.h"
+#include "objects/StarCatalogue.h"
 
 #include <cstdlib>
 
@@ -23,6 +26,15 @@ int bodyAt(const core::position2d<s32>& point) {
     const std::vector<BodyDisc> discs =
         bodyDiscs(currentView(), cameraRig.galaxyView ? -1 : riddenBody());
     return pickBody(discs, static_cast<f32>(point.X), static_cast<f32>(point.Y));
+}
+
+// The star under a point of the sky, where the stars are drawn (not in the galaxy view).
+int starAt(const core::position2d<s32>& point) {
+    const SkyCatalogues sky = skyCatalogues();
+    if (cameraRig.galaxyView || !sky.stars)
+        return -1;
+    return pickStar(currentView(), sky.stars->stars, static_cast<f32>(point.X),
+                    static_cast<f32>(point.Y));
 }
 
 // Only bodies one can fly to are selected; every body still shows its description.
@@ -42,6 +54,7 @@ NavAnswer onPress(const SEvent::SMouseInput& mouse) {
     nav.pressed = true;
     nav.pressAt = nav.dragAt = at;
     nav.pressBody = bodyAt(at);
+    nav.pressStar = nav.pressBody < 0 ? starAt(at) : -1;
     return nav.pressBody >= 0 ? NavAnswer::consumed : NavAnswer::notMine;
 }
 
@@ -63,9 +76,14 @@ NavAnswer onRelease(GameObject*& clicked) {
     if (!nav.pressed)
         return NavAnswer::notMine;
     nav.pressed = false;
-    const bool click = !nav.dragging && nav.pressBody >= 0;
+    const bool click = !nav.dragging;
     nav.dragging = false;
-    if (!click)
+    if (click && nav.pressBody < 0 && nav.pressStar >= 0) {
+        nav.selected = -1;
+        nav.selectedStar = nav.pressStar;
+        return NavAnswer::consumed;
+    }
+    if (!click || nav.pressBody < 0)
         return NavAnswer::notMine;
     clicked = clickBody(nav.pressBody);
     return NavAnswer::consumed;

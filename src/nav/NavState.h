@@ -12,6 +12,9 @@ enum class CameraMode { free, flying, following };
 struct NavState {
     int selected = -1; // catalogue index of the selected body, or -1
     int hovered = -1;  // the body under the pointer on this frame, or -1
+    // A catalogue star chosen by a click or by Find (its index in the map's star catalogue), or
+    // -1. A selected body comes first: the star is what is selected only while no body is.
+    int selectedStar = -1;
 
     CameraMode mode = CameraMode::free;
     int target = -1; // the body flown to or followed (the Sun in the home view), or -1
@@ -30,6 +33,7 @@ struct NavState {
     irr::core::position2d<irr::s32> pressAt;
     irr::core::position2d<irr::s32> dragAt;
     int pressBody = -1;
+    int pressStar = -1; // the star under the press when no body is
     bool dragging = false;
 
     bool labelsVisible = false; // the Labels switch: body labels are laid out and drawn

@@ -2,6 +2,7 @@
 #include "nav/SkyObjects.h"
 
 #include "base/AppContext.h"
+#include "events/SkyFacts.h"
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
 #include "nav/StarFind.h"
@@ -42,6 +43,15 @@ std::string magnitudeText(double magnitude) {
 std::string constellationText(double raDeg, double decDeg) {
     const std::string abbreviation = sky.spans ? sky.spans->constellationOf(raDeg, decDeg) : "";
     return abbreviation.empty() ? abbreviation : ", in " + abbreviation;
+}
+
+// "Canis Major (CMa)" from the star catalogue's figures; the abbreviation alone for a
+// constellation without a figure.
+std::string constellationName(const std::string& abbreviation) {
+    for (const ConstellationFigure& figure : sky.stars->constellations)
+        if (figure.abbreviation == abbreviation && !figure.name.empty())
+            return figure.name + " (" + abbreviation + ")";
+    return abbreviation;
 }
 
 } // namespace
@@ -88,4 +98,28 @@ bool skyTargetOf(const NamedThing& thing, const FindNames& names, SkyTarget& tar
         return true;
     }
     return false;
+}
+
+std::vector<std::string> starFactLines(int starIndex) {
+    if (!sky.stars || starIndex < 0 || starIndex >= static_cast<int>(sky.stars->stars.size()))
+        return {};
+    const CatalogueStar& star = sky.stars->stars[static_cast<size_t>(starIndex)];
+    const FindNames& names = catalogueStarNames(*sky.stars)[static_cast<size_t>(starIndex)];
+    std::vector<std::string> lines{names.title.c_str()};
+    std::string others;
+    for (const irr::core::stringc& designation : names.designations)
+        others += (others.empty() ? "" : ", ") + std::string(designation.c_str());
+    if (!others.empty())
+        lines.push_back(others);
+    char text[96];
+    snprintf(text, sizeof(text), "Star of magnitude %.2f, colour index (B-V) %.2f", star.magnitude,
+             star.colourIndex);
+    lines.push_back(text);
+    double ra = 0.0, dec = 0.0;
+    starEquatorial(star, ra, dec);
+    lines.push_back(equatorialText(ra / 15.0, dec));
+    const std::string constellation = sky.spans ? sky.spans->constellationOf(ra, dec) : "";
+    if (!constellation.empty())
+        lines.push_back("In " + constellationName(constellation));
+    return lines;
 }

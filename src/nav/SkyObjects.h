@@ -8,6 +8,7 @@
 #include <irrlicht.h>
 
 #include <string>
+#include <vector>
 
 // Takes the loaded map's star catalogue and, when the map has one, reads the deep-sky catalogue
 // (sky/deepsky.dat) and the constellation boundaries beside it; a map without stars has neither.
@@ -26,3 +27,7 @@ struct SkyTarget {
 };
 // `names` are the thing's names as Find ranked them. False for a body or nothing.
 bool skyTargetOf(const NamedThing& thing, const FindNames& names, SkyTarget& target);
+
+// The facts panel's lines for a catalogue star: its name, its other names, magnitude and colour
+// index, J2000 place and constellation; empty for an index the catalogue lacks.
+std::vector<std::string> starFactLines(int starIndex);

@@ -13,6 +13,7 @@
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
+#include "nav/SkyObjects.h"
 #include "viewer/ElementIds.h"
 #include "viewer/TruePlaces.h"
 
@@ -47,9 +48,21 @@ gui::IGUIStaticText* panel() {
 }
 
 // The lines for the selected body, or none.
+// A selected star's facts: its name, then a fact a line.
+std::string starFactsText() {
+    const std::vector<std::string> lines = starFactLines(nav.selectedStar);
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : "\n  ") + lines[i];
+    return text;
+}
+
 std::string factsText() {
-    if (!wanted || cameraRig.galaxyView || nav.selected < 0 ||
-        nav.selected >= static_cast<int>(bodies().size()))
+    if (!wanted || cameraRig.galaxyView)
+        return std::string();
+    if (nav.selected < 0 && nav.selectedStar >= 0)
+        return starFactsText();
+    if (nav.selected < 0 || nav.selected >= static_cast<int>(bodies().size()))
         return std::string();
     const Body& body = bodies()[nav.selected];
     const int earth = bodyNamed("Earth");

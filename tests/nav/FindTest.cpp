@@ -11,6 +11,7 @@
 #include "objects/StarCatalogue.h"
 #include "support/UserInput.h"
 #include "viewer/Commands.h"
+#include "viewer/FactsPanel.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/ViewerState.h"
 
@@ -234,6 +235,29 @@ TEST_F(FindOnContentTest, GoToTurnsToAStarAndNarrowsTheField) {
     EXPECT_TRUE(chooseCameraTitles("", "Betelgeuse"));
     EXPECT_NEAR(5.0, camera->getFOV() * 180.0 / core::PI, 1e-3);
     EXPECT_FALSE(chooseCameraTitles("Earth", "Betelgeuse"));
+}
+
+// A star turned to is selected: the facts panel tells of it. Clicking a star in the sky
+// selects it in place of a body; a click beside it selects nothing new.
+TEST_F(FindOnContentTest, AStarFoundOrClickedIsSelectedWithItsFacts) {
+    postTyped(L'/');
+    typeText(L"Sirius");
+    pressKey(KEY_RETURN);
+    frame();
+    const std::string facts = factsPanelText();
+    EXPECT_EQ(0u, facts.find("Sirius\n  alpha CMa, 9 CMa, HIP 32349\n  Star of magnitude -1.45, "
+                             "colour index (B-V) 0.00\n  RA 6h 45.1m  Dec -16 deg 43' (J2000)\n"
+                             "  In Canis Major (CMa)"))
+        << facts;
+    const int sirius = nav.selectedStar;
+    ASSERT_GE(sirius, 0);
+    nav.selected = bodyNamed("Mars");
+    nav.selectedStar = -1;
+    clickAt(420, 300); // twenty pixels beside Sirius, in the middle of the view
+    EXPECT_EQ(bodyNamed("Mars"), nav.selected);
+    clickAt(400, 300);
+    EXPECT_EQ(-1, nav.selected);
+    EXPECT_EQ(sirius, nav.selectedStar);
 }
 
 TEST_F(FindOnContentTest, TheListOpensAtTheTopAndTheHintFits) {
