@@ -2,9 +2,12 @@
 #include "nav/NavMarks.h"
 
 #include "base/AppContext.h"
+#include "nav/CameraRig.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
 #include "nav/ScreenClip.h"
+#include "nav/SkyObjects.h"
+#include "objects/StarCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +69,26 @@ void drawPlate(gui::IGUIFont* font, const core::stringw& text, core::position2d<
         nameColour);
 }
 
+// The selected star's point, as a disc of no size: it stands at infinity in its direction.
+BodyDisc selectedStarDisc(const ScreenView& view) {
+    BodyDisc disc;
+    const SkyCatalogues sky = skyCatalogues();
+    if (cameraRig.galaxyView || !sky.stars || nav.selectedStar < 0 ||
+        nav.selectedStar >= static_cast<int>(sky.stars->stars.size()))
+        return disc;
+    const Vec3d direction = sky.stars->stars[static_cast<size_t>(nav.selectedStar)].direction;
+    const ScreenPoint point = projectPoint(view, view.eye + direction * (view.farValue * 0.5));
+    disc.x = point.x;
+    disc.y = point.y;
+    disc.inFront = point.inFront;
+    return disc;
+}
+
 } // namespace
 
-void drawSelectionMarker(const ScreenView&, const std::vector<BodyDisc>& discs) {
-    if (nav.selected < 0 || nav.selected >= static_cast<int>(discs.size()))
-        return;
-    const BodyDisc& disc = discs[nav.selected];
+void drawSelectionMarker(const ScreenView& view, const std::vector<BodyDisc>& discs) {
+    const bool body = nav.selected >= 0 && nav.selected < static_cast<int>(discs.size());
+    const BodyDisc disc = body ? discs[nav.selected] : selectedStarDisc(view);
     if (!disc.inFront || disc.radius > 4000.0f)
         return;
     const s32 r = std::max(10, static_cast<s32>(disc.radius) + 6);

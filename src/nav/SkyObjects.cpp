@@ -112,7 +112,7 @@ std::vector<std::string> starFactLines(int starIndex) {
     if (!others.empty())
         lines.push_back(others);
     char text[96];
-    snprintf(text, sizeof(text), "Star of magnitude %.2f, colour index (B-V) %.2f", star.magnitude,
+    snprintf(text, sizeof(text), "Magnitude %.2f, colour (B-V) %.2f", star.magnitude,
              star.colourIndex);
     lines.push_back(text);
     double ra = 0.0, dec = 0.0;

@@ -245,8 +245,8 @@ TEST_F(FindOnContentTest, AStarFoundOrClickedIsSelectedWithItsFacts) {
     pressKey(KEY_RETURN);
     frame();
     const std::string facts = factsPanelText();
-    EXPECT_EQ(0u, facts.find("Sirius\n  alpha CMa, 9 CMa, HIP 32349\n  Star of magnitude -1.45, "
-                             "colour index (B-V) 0.00\n  RA 6h 45.1m  Dec -16 deg 43' (J2000)\n"
+    EXPECT_EQ(0u, facts.find("Sirius\n  alpha CMa, 9 CMa, HIP 32349\n  Magnitude -1.45, "
+                             "colour (B-V) 0.00\n  RA 6h 45.1m  Dec -16 deg 43' (J2000)\n"
                              "  In Canis Major (CMa)"))
         << facts;
     const int sirius = nav.selectedStar;
