@@ -8,8 +8,12 @@
 #include "nav/LabelStyle.h"
 #include "nav/NavPanel.h"
 #include "nav/NavState.h"
+#include "nav/SkyObjects.h"
+#include "nav/StarFind.h"
+#include "objects/StarCatalogue.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace irr;
 
@@ -26,7 +30,11 @@ struct LabelState {
     gui::IGUIFont* font = nullptr;
 };
 
+// The bodies' labels by catalogue index, then the named stars' (labelledStars[k] has label
+// bodies().size() + k).
 std::vector<LabelState> labels;
+std::vector<int> labelledStars; // catalogue star indices, brightest first
+std::vector<float> labelledMagnitudes;
 gui::IGUIFont* labelFont = nullptr;
 // The hovered body whose label is the tag beside the pointer on this frame, or -1.
 int tagBody = -1;
@@ -36,6 +44,20 @@ constexpr float tagGap = 12.0f;
 constexpr s32 tagPadX = 4, tagPadY = 2;
 const video::SColor tagPlate(170, 10, 20, 40);
 const video::SColor tagText(255, 240, 245, 255);
+
+// Named stars down to this magnitude may carry labels; the field of view decides how many do.
+constexpr float faintestLabelledStar = 4.5f;
+
+// The faintest star labelled at a field of view (degrees): first-magnitude stars across a wide
+// field, fainter ones as it narrows, as the eye picks out more.
+float starLabelLimit(double fieldDegrees) {
+    const double limit = 1.5 + 2.0 * std::log10(60.0 / std::max(fieldDegrees, 0.01));
+    return static_cast<float>(std::clamp(limit, 1.5, static_cast<double>(faintestLabelledStar)));
+}
+
+bool isStarLabel(int label) {
+    return label >= static_cast<int>(bodies().size());
+}
 
 // Discs larger than this are not kept clear of labels: a body filling the window would leave no
 // room for any.
@@ -68,13 +90,55 @@ std::vector<int> priorityOrder() {
             return ownA;
         return radius[a] > radius[b];
     });
+    // The named stars last, brightest first.
+    for (size_t k = 0; k < labelledStars.size(); ++k)
+        order.push_back(static_cast<int>(bodies().size() + k));
     return order;
+}
+
+// The bodies' discs, then the labelled stars' points (no size, beyond every body).
+std::vector<BodyDisc> labelDiscs(const ScreenView& view) {
+    std::vector<BodyDisc> discs = bodyDiscs(view, riddenBody());
+    const SkyCatalogues sky = skyCatalogues();
+    for (size_t k = 0; k < labelledStars.size(); ++k) {
+        BodyDisc point;
+        point.body = static_cast<int>(bodies().size() + k);
+        point.depth = view.farValue;
+        if (sky.stars && labelledStars[k] < static_cast<int>(sky.stars->stars.size())) {
+            const Vec3d direction =
+                sky.stars->stars[static_cast<size_t>(labelledStars[k])].direction;
+            const ScreenPoint p = projectPoint(view, view.eye + direction * (view.farValue * 0.5));
+            point.x = p.x;
+            point.y = p.y;
+            point.inFront = p.inFront;
+        }
+        discs.push_back(point);
+    }
+    return discs;
+}
+
+// A star's label while its point is in view, not behind a body's disc, and it is bright enough
+// for the field.
+bool starWanted(int label, const std::vector<BodyDisc>& discs) {
+    const BodyDisc& point = discs[static_cast<size_t>(label)];
+    const size_t star = static_cast<size_t>(label) - bodies().size();
+    if (!point.inFront || !(labelledMagnitudes[star] < starLabelLimit(fieldOfViewDegrees())))
+        return false;
+    for (size_t i = 0; i < bodies().size(); ++i) {
+        const BodyDisc& disc = discs[i];
+        if (disc.inFront && std::hypot(disc.x - point.x, disc.y - point.y) < disc.radius + 2.0f)
+            return false;
+    }
+    return true;
 }
 
 bool wanted(int body, const std::vector<BodyDisc>& discs, const ScreenView& view) {
     const BodyDisc& disc = discs[body];
-    if (!nav.labelsVisible || cameraRig.galaxyView || !disc.inFront ||
-        hiddenBehindAnother(discs, body))
+    if (!nav.labelsVisible || cameraRig.galaxyView || !disc.inFront)
+        return false;
+    if (isStarLabel(body))
+        return starWanted(body, discs);
+    if (hiddenBehindAnother(discs, body))
         return false;
     const int parent = bodies()[body].parent;
     if (parent < 0 || body == nav.selected)
@@ -149,12 +213,29 @@ void buildBodyLabels(gui::IGUIFont* font) {
         labels[i].width = static_cast<s32>(size.Width) + 1; // the shadow
         labels[i].height = static_cast<s32>(size.Height) + 1;
     }
+    labelledStars.clear();
+    labelledMagnitudes.clear();
+    const SkyCatalogues sky = skyCatalogues();
+    if (!sky.stars)
+        return;
+    for (const auto& star : namedStarsBrighterThan(*sky.stars, faintestLabelledStar)) {
+        labelledStars.push_back(star.first);
+        labelledMagnitudes.push_back(sky.stars->stars[static_cast<size_t>(star.first)].magnitude);
+        LabelState label;
+        label.text = widenText(star.second.c_str());
+        label.font = labelFont;
+        label.minor = true; // yields to every body, drawn fainter
+        const core::dimension2d<u32> size = labelFont->getDimension(label.text.c_str());
+        label.width = static_cast<s32>(size.Width) + 1;
+        label.height = static_cast<s32>(size.Height) + 1;
+        labels.push_back(label);
+    }
 }
 
 std::vector<PlacedLabel> layoutBodyLabels(const ScreenView& view, double seconds) {
-    if (labels.size() != bodies().size())
+    if (labels.size() != bodies().size() + labelledStars.size())
         return {};
-    const std::vector<BodyDisc> discs = bodyDiscs(view, riddenBody());
+    const std::vector<BodyDisc> discs = labelDiscs(view);
     std::vector<LabelRequest> requests;
     std::vector<bool> isWanted(labels.size(), false);
     // One label per body: the hovered body's is its tag.

@@ -166,12 +166,7 @@ void goToChoice() {
     SkyTarget sky;
     if (skyTargetOf(thing, names, sky)) {
         // A star or a galaxy is turned to from where the camera stands: it cannot be flown to.
-        turnToSky(sky.direction, sky.fieldDegrees);
-        showHint(sky.description.c_str());
-        if (thing.kind == NamedThing::Kind::star) {
-            nav.selected = -1;
-            nav.selectedStar = thing.index;
-        }
+        lookAtSkyThing(thing, sky);
         return;
     }
     nav.selected = thing.index;

@@ -5,6 +5,8 @@
 #include "events/SkyFacts.h"
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
+#include "nav/NavCamera.h"
+#include "nav/NavState.h"
 #include "nav/StarFind.h"
 #include "objects/ConstellationSpans.h"
 #include "objects/DeepSkyCatalogue.h"
@@ -122,4 +124,13 @@ std::vector<std::string> starFactLines(int starIndex) {
     if (!constellation.empty())
         lines.push_back("In " + constellationName(constellation));
     return lines;
+}
+
+void lookAtSkyThing(const NamedThing& thing, const SkyTarget& target) {
+    turnToSky(target.direction, target.fieldDegrees);
+    showHint(target.description.c_str());
+    if (thing.kind == NamedThing::Kind::star) {
+        nav.selected = -1;
+        nav.selectedStar = thing.index;
+    }
 }

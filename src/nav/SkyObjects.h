@@ -31,3 +31,7 @@ bool skyTargetOf(const NamedThing& thing, const FindNames& names, SkyTarget& tar
 // The facts panel's lines for a catalogue star: its name, its other names, magnitude and colour
 // index, J2000 place and constellation; empty for an index the catalogue lacks.
 std::vector<std::string> starFactLines(int starIndex);
+
+// Go to for a star or a deep-sky object (`target` made by skyTargetOf for `thing`): the camera
+// turns to it where it stands, the hint says what it is, and a star becomes the selection.
+void lookAtSkyThing(const NamedThing& thing, const SkyTarget& target);

@@ -4,6 +4,7 @@
 #include "clock/Frames.h"
 #include "objects/StarCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace irr;
@@ -56,4 +57,22 @@ void starEquatorial(const CatalogueStar& star, double& raDeg, double& decDeg) {
     if (raDeg < 0.0)
         raDeg += 360.0;
     decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, equatorial.Z))) / degToRad;
+}
+
+std::vector<std::pair<int, std::string>> namedStarsBrighterThan(const StarCatalogue& catalogue,
+                                                                float faintest) {
+    std::vector<std::pair<int, std::string>> named;
+    for (const auto& entry : catalogue.names) {
+        const bool known =
+            entry.first >= 0 && entry.first < static_cast<int>(catalogue.stars.size());
+        if (known && catalogue.stars[static_cast<size_t>(entry.first)].magnitude < faintest &&
+            (named.empty() || named.back().first != entry.first))
+            named.push_back(entry);
+    }
+    // The catalogue runs brightest first.
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                named.end());
+    return named;
 }

@@ -20,3 +20,8 @@ std::string latinDesignation(const std::string& utf8);
 
 // The star's J2000 right ascension and declination in degrees, from its scene direction.
 void starEquatorial(const CatalogueStar& star, double& raDeg, double& decDeg);
+
+// The stars with a proper name brighter than `faintest` (magnitude), brightest first: the index
+// in the catalogue and the name.
+std::vector<std::pair<int, std::string>> namedStarsBrighterThan(const StarCatalogue& catalogue,
+                                                                float faintest);

@@ -61,13 +61,13 @@ SkyLook lookAtSky(const std::string& lookAt, bool riding) {
     if (found.empty() || !skyTargetOf(found.front(), names.front(), target))
         return SkyLook::notSky;
     if (riding) {
-        fprintf(stderr, "orbivane: --look-at \"%s\" is not a body: a star or deep-sky object is "
-                        "looked at from the start-up view, without --look-from\n",
+        fprintf(stderr,
+                "orbivane: --look-at \"%s\" is not a body: a star or deep-sky object is "
+                "looked at from the start-up view, without --look-from\n",
                 lookAt.c_str());
         return SkyLook::refused;
     }
-    turnToSky(target.direction, target.fieldDegrees);
-    showHint(target.description.c_str());
+    lookAtSkyThing(found.front(), target);
     return SkyLook::turned;
 }
 
