@@ -22,6 +22,14 @@ struct CachedDay {
 
 CachedDay cached;
 
+struct CachedTwilight {
+    double dayStart = 0.0;
+    std::string place;
+    Twilights twilights{};
+};
+
+CachedTwilight cachedTwilight;
+
 std::string localClock(double jdUt) {
     if (std::isnan(jdUt))
         return "";
@@ -44,6 +52,27 @@ const DayEvents& eventsOfDay(int body, double jdUt) {
     return cached.events;
 }
 
+// "Civil dawn 05:04, dusk 22:41", then the nautical and astronomical ones ("none" where the day
+// has none).
+std::vector<std::string> twilightLines(double jdUt) {
+    double dayStart = 0.0, dayEnd = 0.0;
+    localDayOf(jdUt, dayStart, dayEnd);
+    const std::string place = rememberedPlace();
+    if (cachedTwilight.dayStart != dayStart || cachedTwilight.place != place) {
+        cachedTwilight.dayStart = dayStart;
+        cachedTwilight.place = place;
+        cachedTwilight.twilights = twilightsOf(currentPlace(), dayStart, dayEnd);
+    }
+    const Twilights& t = cachedTwilight.twilights;
+    const char* names[3] = {"Civil", "Nautical", "Astronomical"};
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3; ++i)
+        lines.push_back(std::string(names[i]) + " dawn " +
+                        (std::isnan(t.dawn[i]) ? "none" : localClock(t.dawn[i])) + ", dusk " +
+                        (std::isnan(t.dusk[i]) ? "none" : localClock(t.dusk[i])));
+    return lines;
+}
+
 std::string eventText(const char* verb, const char* none, double jd) {
     return std::isnan(jd) ? none : std::string(verb) + " " + localClock(jd);
 }
@@ -60,11 +89,17 @@ std::vector<std::string> placeFactLines(const char* bodyName, double jdUt) {
     if (body < 0)
         return {};
     const SkyPlace sky = skyPlaceOf(skyBody(body), currentPlace(), jdUt);
-    char text[128];
-    snprintf(text, sizeof(text), "Altitude %+.2f deg (%+.2f refracted), azimuth %.2f deg",
-             sky.altitudeDeg, sky.apparentAltitudeDeg, sky.azimuthDeg);
+    char altitude[64], azimuth[32];
+    snprintf(altitude, sizeof(altitude), "Altitude %+.2f deg, %+.2f refracted", sky.altitudeDeg,
+             sky.apparentAltitudeDeg);
+    snprintf(azimuth, sizeof(azimuth), "Azimuth %.2f deg", sky.azimuthDeg);
     const DayEvents& day = eventsOfDay(body, jdUt);
-    return {text, eventText("Rises", "Does not rise", day.rise) + ", " +
-                      eventText("transits", "no transit", day.transit) + ", " +
-                      eventText("sets", "does not set", day.set)};
+    std::vector<std::string> lines = {altitude, azimuth,
+                                      eventText("Rises", "Does not rise", day.rise) + ", " +
+                                          eventText("transits", "no transit", day.transit) + ", " +
+                                          eventText("sets", "does not set", day.set)};
+    if (skyBody(body).sun)
+        for (const std::string& line : twilightLines(jdUt))
+            lines.push_back(line);
+    return lines;
 }

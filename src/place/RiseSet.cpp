@@ -39,6 +39,18 @@ double firstRise(const std::vector<Sample>& samples, double Sample::*value, doub
     return none;
 }
 
+// The day's samples, ten minutes apart, the last at dayEnd.
+std::vector<Sample> sampleDay(double dayStart, double dayEnd,
+                              const std::function<Sample(double)>& sample) {
+    std::vector<Sample> samples;
+    for (double t = dayStart;; t = std::fmin(t + sampleDays, dayEnd)) {
+        samples.push_back(sample(t));
+        if (t >= dayEnd)
+            break;
+    }
+    return samples;
+}
+
 double wrap180(double degrees) {
     return degrees - 360.0 * std::floor((degrees + 180.0) / 360.0);
 }
@@ -54,12 +66,7 @@ DayEvents dayEventsOf(const SkyBody& body, const Place& place, double dayStart, 
         return Sample{t, sky.altitudeDeg - unrefracted(-sky.semidiameterDeg, air),
                       wrap180(localSiderealDegrees(place, t) - sky.geocentricRaDeg)};
     };
-    std::vector<Sample> samples;
-    for (double t = dayStart;; t = std::fmin(t + sampleDays, dayEnd)) {
-        samples.push_back(sample(t));
-        if (t >= dayEnd)
-            break;
-    }
+    std::vector<Sample> samples = sampleDay(dayStart, dayEnd, sample);
     DayEvents events;
     events.rise =
         firstRise(samples, &Sample::height, 180.0, [&](double t) { return sample(t).height; });
@@ -70,6 +77,28 @@ DayEvents dayEventsOf(const SkyBody& body, const Place& place, double dayStart, 
     events.transit =
         firstRise(samples, &Sample::hourAngle, 90.0, [&](double t) { return sample(t).hourAngle; });
     return events;
+}
+
+Twilights twilightsOf(const Place& place, double dayStart, double dayEnd) {
+    const SkyBody& sun = skyBody(0);
+    const auto altitude = [&](double t) { return skyPlaceOf(sun, place, t).altitudeDeg; };
+    const std::vector<Sample> samples = sampleDay(dayStart, dayEnd, [&](double t) {
+        return Sample{t, altitude(t), 0.0};
+    });
+    Twilights twilights;
+    for (int i = 0; i < 3; ++i) {
+        const double depth = twilightDepthsDeg[i];
+        std::vector<Sample> above = samples, below = samples;
+        for (size_t j = 0; j < samples.size(); ++j) {
+            above[j].height = samples[j].height + depth;
+            below[j].height = -above[j].height;
+        }
+        twilights.dawn[i] =
+            firstRise(above, &Sample::height, 180.0, [&](double t) { return altitude(t) + depth; });
+        twilights.dusk[i] = firstRise(below, &Sample::height, 180.0,
+                                      [&](double t) { return -altitude(t) - depth; });
+    }
+    return twilights;
 }
 
 void localDayOf(double jdUt, double& dayStart, double& dayEnd) {

@@ -87,7 +87,7 @@ std::string factsText() {
     for (const std::string& line :
          skyFactLines(facts, nav.selected == earth, place.getLength() == 0.0))
         text += "\n  " + line;
-    for (const std::string& line : placeFactLines(name, simulationClock().jdUt()))
+    for (const std::string& line : placeFactLines(body.title.c_str(), simulationClock().jdUt()))
         text += "\n  " + line;
     text += lightTimeOn() ? "\n  Drawn as seen: light time taken off"
                           : "\n  Drawn where it is now (light time off)";
