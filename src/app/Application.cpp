@@ -147,6 +147,9 @@ bool sizeFitsDisplay(const CommandLine& line) {
     return false;
 }
 
+// The settings keep a place that this run could not read or use.
+bool settingsPlaceUnused = false;
+
 // Keeps the labels, orbit lines, constellations and time speed for the next run when they
 // changed; a speed given on the command line is for this run only. The settings file is read
 // afresh, so that only these lines change in it.
@@ -156,8 +159,9 @@ void rememberView(const AppContext& context, const CommandLine& line) {
         now.timeSpeed = context.view.timeSpeed;
     if (line.layout >= 0)
         now.trueLayout = context.view.trueLayout;
-    // A remembered place this run could not use (its zone missing for now) stays in the file.
-    if (!hasPlace())
+    // A remembered place this run could not use (its zone missing for now) stays in the file,
+    // unless another was chosen since.
+    if (settingsPlaceUnused && !hasPlace())
         now.place = context.view.place;
     if (now == context.view)
         return;
@@ -217,6 +221,7 @@ void chooseSettingsPlace(const CommandLine& line, const AppContext& context, dou
     if (!line.place.empty())
         return;
     chooseRememberedPlace(context.view.place, "config.dat");
+    settingsPlaceUnused = !context.view.place.empty() && !hasPlace();
     if (!hasPlace() || line.date.empty())
         return;
     const ParsedDate parsed = parseDate(line.date);

@@ -6,16 +6,16 @@
 #include "viewer/ElementIds.h"
 #include "viewer/EventsWindow.h"
 #include "viewer/OptionsDialog.h"
+#include "viewer/PlaceDialog.h"
 
 using namespace irr;
 
 namespace {
 
 const DialogKind dialogs[] = {
-    {idCameraWindow, handleCameraEvent},
-    {idOptionsWindow, handleOptionsEvent},
-    {idDateWindow, handleDateEvent},
-    {idEventsWindow, handleEventsWindowEvent},
+    {idCameraWindow, handleCameraEvent}, {idOptionsWindow, handleOptionsEvent},
+    {idDateWindow, handleDateEvent},     {idEventsWindow, handleEventsWindowEvent},
+    {idPlaceWindow, handlePlaceEvent},
 };
 
 } // namespace

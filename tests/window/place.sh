@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A place in a real window (Xvfb, OpenGL): --place Paris gives the date read-out in Paris time
 # and is kept in config.dat when the program ends; the next start without --place stands there
-# again. Arguments: PROGRAM BUILD_DIR.
+# again, and a place typed in the Place dialog (key Y) is kept in its turn. Arguments: PROGRAM
+# BUILD_DIR.
 set -euo pipefail
 program="$1"
 build="$2"
@@ -26,7 +27,14 @@ status=0
 grep -q 'latitude beyond 90' bad.log || fail "the bad place was not named: $(cat bad.log)"
 TZ=UTC start_viewer --in "$work" -- --date 2024-12-21T12:00Z --time-speed 0
 import -window "$window" paris-winter.png
+xdotool key y
+sleep 0.5
+xdotool type --delay 20 -- "tokyo"
+xdotool key Return
+sleep 0.5
+import -window "$window" tokyo.png
+images same-region paris-winter.png tokyo.png || fail "the Place dialog did not close"
 xdotool key Escape
 expect_exit_zero
-grep -q "^place Europe/Paris" "$settings" || fail "the kept place was lost: $(cat "$settings")"
+grep -q "^place Asia/Tokyo" "$settings" || fail "the chosen place was not kept: $(cat "$settings")"
 echo "PASS"
