@@ -12,11 +12,16 @@ using namespace irr;
 
 namespace {
 
+// One dialog a line.
+// clang-format off
 const DialogKind dialogs[] = {
-    {idCameraWindow, handleCameraEvent}, {idOptionsWindow, handleOptionsEvent},
-    {idDateWindow, handleDateEvent},     {idEventsWindow, handleEventsWindowEvent},
+    {idCameraWindow, handleCameraEvent},
+    {idOptionsWindow, handleOptionsEvent},
+    {idDateWindow, handleDateEvent},
+    {idEventsWindow, handleEventsWindowEvent},
     {idPlaceWindow, handlePlaceEvent},
 };
+// clang-format on
 
 } // namespace
 
