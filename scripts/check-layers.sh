@@ -15,9 +15,10 @@
 #   scene    assembling a scene from map files: choosing the kind of each element
 #   light    the bodies' lighting, shaders and shadows
 #   nav      camera, selection, labels, find and the navigation panel
+#   place    where the observer stands: places read from text, the zone database's cities
 #   viewer   panels, dialogs, commands, the frame's update
 #   app      the program: start-up, the main loop, the command-line reports, the windowless scene
-order=(base clock events motion map objects scene light nav viewer app)
+order=(base clock events motion map objects scene light nav place viewer app)
 
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

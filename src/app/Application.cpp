@@ -8,6 +8,7 @@
 #include "app/MainLoop.h"
 #include "app/ObjectReport.h"
 #include "app/PositionsReport.h"
+#include "app/SkyReport.h"
 #include "base/AppContext.h"
 #include "base/EngineDevice.h"
 #include "base/LoadingHeap.h"
@@ -22,6 +23,7 @@
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
 #include "nav/CameraRig.h"
+#include "place/CurrentPlace.h"
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
@@ -145,6 +147,9 @@ bool sizeFitsDisplay(const CommandLine& line) {
     return false;
 }
 
+// The settings keep a place that this run could not read or use.
+bool settingsPlaceUnused = false;
+
 // Keeps the labels, orbit lines, constellations and time speed for the next run when they
 // changed; a speed given on the command line is for this run only. The settings file is read
 // afresh, so that only these lines change in it.
@@ -154,6 +159,10 @@ void rememberView(const AppContext& context, const CommandLine& line) {
         now.timeSpeed = context.view.timeSpeed;
     if (line.layout >= 0)
         now.trueLayout = context.view.trueLayout;
+    // A remembered place this run could not use (its zone missing for now) stays in the file,
+    // unless another was chosen since.
+    if (settingsPlaceUnused && !hasPlace())
+        now.place = context.view.place;
     if (now == context.view)
         return;
     AppContext saved;
@@ -194,6 +203,32 @@ int printStartObject(const CommandLine& line, double jdUt) {
     return printObject(line.printObject, jdUt, stdout);
 }
 
+// The place of --place, before any date is read, so that a date is read in the place's local
+// time; false (after a message naming it) when its time zone cannot be used.
+bool chooseLaunchPlace(const CommandLine& line) {
+    if (line.place.empty())
+        return true;
+    const PlaceReading reading = readPlace(line.place, systemCities());
+    if (reading.ok && choosePlace(reading.place))
+        return true;
+    fprintf(stderr, "orbivane: --place \"%s\": its time zone \"%s\" cannot be read\n",
+            line.place.c_str(), reading.place.zone.c_str());
+    return false;
+}
+
+// Without --place, the place the settings keep, and --date read again in its local time.
+void chooseSettingsPlace(const CommandLine& line, const AppContext& context, double& jdUt) {
+    if (!line.place.empty())
+        return;
+    chooseRememberedPlace(context.view.place, "config.dat");
+    settingsPlaceUnused = !context.view.place.empty() && !hasPlace();
+    if (!hasPlace() || line.date.empty())
+        return;
+    const ParsedDate parsed = parseDate(line.date);
+    if (parsed.ok)
+        jdUt = parsed.jdUt;
+}
+
 } // namespace
 
 int runApplication(int argc, const char* const* argv) {
@@ -204,17 +239,23 @@ int runApplication(int argc, const char* const* argv) {
     if (line.listEvents)
         return printEvents(line, stdout);
     double jdUt = 0.0;
-    if (!checkLaunchPaths(line) || !startMoment(line, jdUt))
+    if (!checkLaunchPaths(line) || !chooseLaunchPlace(line) || !startMoment(line, jdUt))
         return 2;
-    if (!line.printPositions && line.printObject.empty() && !sizeFitsDisplay(line))
+    if (!line.printPositions && line.printObject.empty() && !line.printSky &&
+        !sizeFitsDisplay(line))
         return 2;
     setLaunchOptions(line);
+    if (line.printSky) {
+        writeSkyCsv(currentPlace(), jdUt, stdout);
+        return 0;
+    }
     if (line.printPositions)
         return printStartPositions(line, jdUt);
     if (!line.printObject.empty())
         return printStartObject(line, jdUt);
     if (!startApplication(appContext))
         return 1;
+    chooseSettingsPlace(line, appContext, jdUt);
     simulationClock().setJdUt(jdUt);
     simulationClock().setRate(line.hasTimeSpeed ? line.timeSpeed : appContext.view.timeSpeed);
     RememberedView shown = appContext.view;

@@ -4,6 +4,7 @@
 
 #include "clock/DateParser.h"
 #include "nav/CameraRig.h"
+#include "place/Place.h"
 
 #include <cerrno>
 #include <climits>
@@ -138,6 +139,17 @@ bool setKinds(CommandLine& line, const std::string& value, std::string& why) {
     return true;
 }
 
+// --place: a city, coordinates or a body and coordinates, kept as the one word that reads back.
+bool setPlace(CommandLine& line, const std::string& value, std::string& why) {
+    const PlaceReading reading = readPlace(value, systemCities());
+    if (!reading.ok) {
+        why = reading.error;
+        return false;
+    }
+    line.place = placeText(reading.place);
+    return true;
+}
+
 struct OptionSpec {
     const char* name;
     Setter set; // null for a flag and for --events, which takes two values
@@ -181,6 +193,8 @@ const OptionSpec options[] = {
     {"--kind", setKinds},
     {"--help", nullptr},
     {"--version", nullptr},
+    {"--place", setPlace},
+    {"--print-sky", nullptr},
 };
 
 CommandLine refuse(const std::string& why) {
@@ -196,6 +210,8 @@ void applyFlag(CommandLine& line, const char* name) {
         line.printPositions = true;
     else if (strcmp(name, "--verbose") == 0)
         line.verbose = true;
+    else if (strcmp(name, "--print-sky") == 0)
+        line.printSky = true;
     else if (strcmp(name, "--help") == 0)
         line.action = CommandLine::Action::help;
     else if (line.action != CommandLine::Action::help)
@@ -252,6 +268,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     if (line.hasEventKinds && !line.listEvents)
         return refuse("--kind needs --events FROM TO");
+    if (line.printSky && line.action == CommandLine::Action::run &&
+        (line.place.empty() || line.place.find(':') != std::string::npos))
+        return refuse("--print-sky needs --place on the Earth (a city or LAT,LON[,HEIGHT_M])");
     return line;
 }
 
@@ -290,6 +309,15 @@ const char* commandLineHelp() {
            "                      planet-conjunction, ring-plane-crossing, moon-transit,\n"
            "                      moon-shadow-transit, moon-eclipse, moon-occultation (Jupiter's\n"
            "                      four large moons, a start and an end row each), perihelion\n"
+           "  --place PLACE       stand at PLACE and give the date in its local time (kept\n"
+           "                      for the next run): a city (\"Paris\", \"New York\"), LAT,LON\n"
+           "                      [,HEIGHT_M] in degrees north and east (48.8566,2.3522,35)\n"
+           "                      or BODY:LAT,LON on another body (Mars:4.5,137.4)\n"
+           "  --print-sky         with --place, print where the Sun, the Moon, the planets and\n"
+           "                      Pluto stand in its sky at --date as CSV and exit: body,\n"
+           "                      ra_deg,dec_deg,azimuth_deg,altitude_deg,\n"
+           "                      apparent_altitude_deg,distance_au,magnitude,rise_utc,\n"
+           "                      transit_utc,set_utc (the place's local day)\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
            "  --help              show this help and exit\n"

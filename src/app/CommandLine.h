@@ -29,6 +29,11 @@ struct CommandLine {
     double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)
     bool hasEventKinds = false;                  // --kind K,...
     EventKindSet eventKinds = 0;
+
+    // --place NAME|LAT,LON[,HEIGHT_M]|BODY:LAT,LON: where the observer stands, as placeText
+    // gives it; empty when not given.
+    std::string place;
+    bool printSky = false; // --print-sky, with a --place on the Earth
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or

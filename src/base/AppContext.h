@@ -3,23 +3,28 @@
 
 #include <irrlicht.h>
 
+#include <string>
+
 constexpr irr::u32 defaultMaxFps = 60;
 class GameMap;
 
 // What the viewer shows, kept in "config.dat" from one run to the next (keywords labels, orbits,
-// constellations, timespeed and truelayout); the defaults are not written, so that older files read
-// as before.
+// constellations, timespeed, truelayout and place); the defaults are not written, so that older
+// files read as before.
 struct RememberedView {
     bool labels = false;
     bool orbits = false;
     double timeSpeed = 60.0; // simulated seconds per real second, the rate a pause resumes at
     bool constellations = false;
     bool trueLayout = false;
+    // Where the observer stands, as one word the place reader takes ("Europe/Paris",
+    // "48.8566,2.3522"); empty for no place. Checked where it is used, not when read.
+    std::string place;
 
     bool operator==(const RememberedView& other) const {
         return labels == other.labels && orbits == other.orbits &&
                constellations == other.constellations && timeSpeed == other.timeSpeed &&
-               trueLayout == other.trueLayout;
+               trueLayout == other.trueLayout && place == other.place;
     }
 };
 

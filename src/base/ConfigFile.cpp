@@ -201,6 +201,9 @@ void applyValue(int keyword, const char* value, AppContext& settings) {
     case 16:
         settings.lightTime = readSwitch("lighttime", value);
         break;
+    case 17:
+        settings.view.place = value;
+        break;
     }
 }
 
@@ -209,7 +212,7 @@ const char* const keywords[] = {
     "fullscreen",        "antialias",      "vsync",   "backgroundrendering",
     "screenshotquality", "maxfps",         "labels",  "orbits",
     "timespeed",         "constellations", "shadows", "truelayout",
-    "lighttime"};
+    "lighttime",         "place"};
 
 int findKeyword(const char* token) {
     for (int i = 0; i < static_cast<int>(sizeof(keywords) / sizeof(keywords[0])); ++i)
@@ -325,6 +328,8 @@ core::stringc formatConfigText(const ConfigValues& values) {
         result += "constellations 1\r\n";
     if (values.view.trueLayout)
         result += "truelayout 1\r\n";
+    if (!values.view.place.empty())
+        result += ("place " + values.view.place + "\r\n").c_str();
     return result;
 }
 

@@ -1,12 +1,37 @@
 // The local zone's offset from the C library, and the system clock.
 #include "clock/LocalTime.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr double unixEpochJd = 2440587.5;
+
+std::string chosenZone;
+// The machine's TZ as the program found it, to go back to.
+bool machineSaved = false, machineHadTz = false;
+std::string machineTz;
+
+std::string zoneFolder() {
+    const char* folder = getenv("TZDIR");
+    return folder && *folder ? folder : "/usr/share/zoneinfo";
+}
+
+// A zone name is a relative path of letters, digits and _ - + / without "..", naming a file.
+bool isZoneFile(const std::string& zone) {
+    if (zone.empty() || zone.size() > 64 || zone[0] == '/' || zone.find("..") != std::string::npos)
+        return false;
+    for (char c : zone)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+' &&
+            c != '/')
+            return false;
+    struct stat info;
+    return stat((zoneFolder() + "/" + zone).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 } // namespace
 
@@ -39,4 +64,28 @@ double currentJulianDate() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return unixEpochJd + (static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9) / 86400.0;
+}
+
+bool useTimeZone(const std::string& zone) {
+    if (!zone.empty() && !isZoneFile(zone))
+        return false;
+    if (!machineSaved) {
+        const char* tz = getenv("TZ");
+        machineHadTz = tz != nullptr;
+        machineTz = tz ? tz : "";
+        machineSaved = true;
+    }
+    if (!zone.empty())
+        setenv("TZ", (":" + zone).c_str(), 1);
+    else if (machineHadTz)
+        setenv("TZ", machineTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    chosenZone = zone;
+    return true;
+}
+
+const std::string& timeZoneInUse() {
+    return chosenZone;
 }

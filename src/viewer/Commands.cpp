@@ -18,6 +18,7 @@
 #include "viewer/InfoWindows.h"
 #include "viewer/OptionsDialog.h"
 #include "viewer/OrbitLines.h"
+#include "viewer/PlaceDialog.h"
 #include "viewer/Screenshot.h"
 #include "viewer/ViewerCommands.h"
 
@@ -57,6 +58,12 @@ void findCommand() {
 void dateCommand() {
     leaveMouseLook();
     openDateDialog();
+}
+
+// The place dialog needs the mouse and the keyboard, as the date dialog does.
+void placeCommand() {
+    leaveMouseLook();
+    openPlaceDialog();
 }
 
 // The window needs the mouse, as the date dialog does.
@@ -180,6 +187,7 @@ const Command table[] = {
          clearCaption();
      }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
+    {"place.choose", {key(KEY_KEY_Y)}, nullptr, L"Choose the place you stand at", placeCommand},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
     {"camera.zoomout", {typed(L'-')}, nullptr, L"Widen the field of view",

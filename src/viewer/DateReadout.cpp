@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace irr;
 
@@ -26,20 +27,42 @@ core::stringc formatSimulatedDate(double jdUt) {
     return core::stringc(text);
 }
 
-core::stringc formatLocalZone(double jdUt) {
-    const long offset = localOffsetSeconds(jdUt);
+namespace {
+
+// "+2", "-3:30", "+0:53:28" (nothing for 0): an offset of seconds east of Greenwich.
+std::string offsetText(long offset) {
     if (offset == 0)
-        return core::stringc("Local time (UTC)");
+        return "";
     const long size = std::labs(offset);
-    char text[48];
-    int n =
-        snprintf(text, sizeof(text), "Local time (UTC%c%ld", offset < 0 ? '-' : '+', size / 3600);
+    char text[32];
+    int n = snprintf(text, sizeof(text), "%c%ld", offset < 0 ? '-' : '+', size / 3600);
     if (size % 3600 != 0)
         n += snprintf(text + n, sizeof(text) - n, ":%02ld", size / 60 % 60);
     if (size % 60 != 0)
-        n += snprintf(text + n, sizeof(text) - n, ":%02ld", size % 60);
-    snprintf(text + n, sizeof(text) - n, ")");
-    return core::stringc(text);
+        snprintf(text + n, sizeof(text) - n, ":%02ld", size % 60);
+    return text;
+}
+
+// A chosen zone is named by its last part, as its city is known: "America/Argentina/Buenos_Aires"
+// is "Buenos Aires", short enough for the caption beside the clock's state.
+std::string zoneCity(const std::string& zone) {
+    std::string city = zone.substr(zone.rfind('/') + 1);
+    for (char& c : city)
+        if (c == '_')
+            c = ' ';
+    return city;
+}
+
+} // namespace
+
+core::stringc formatLocalZone(double jdUt) {
+    const std::string& zone = timeZoneInUse();
+    const std::string offset = "(UTC" + offsetText(localOffsetSeconds(jdUt)) + ")";
+    if (zone == "UTC")
+        return core::stringc("UTC");
+    if (!zone.empty())
+        return core::stringc((zoneCity(zone) + " " + offset).c_str());
+    return core::stringc(("Local time " + offset).c_str());
 }
 
 core::stringc formatClockState(const SimClock& clock) {

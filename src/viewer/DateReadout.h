@@ -12,7 +12,8 @@ class SimClock;
 irr::core::stringc formatSimulatedDate(double jdUt);
 
 // The zone of the read-out at that moment: "Local time (UTC)", "Local time (UTC+1)",
-// "Local time (UTC-3:30)", "Local time (UTC+0:53:28)" (a local mean time of the past).
+// "Local time (UTC-3:30)", "Local time (UTC+0:53:28)" (a local mean time of the past); in a zone
+// a place chose, its city: "Paris (UTC+2)", or "UTC" alone.
 irr::core::stringc formatLocalZone(double jdUt);
 
 // What the clock does, shown beside the read-out: "START OF RANGE" or "END OF RANGE" when it

@@ -6,17 +6,22 @@
 #include "viewer/ElementIds.h"
 #include "viewer/EventsWindow.h"
 #include "viewer/OptionsDialog.h"
+#include "viewer/PlaceDialog.h"
 
 using namespace irr;
 
 namespace {
 
+// One dialog a line.
+// clang-format off
 const DialogKind dialogs[] = {
     {idCameraWindow, handleCameraEvent},
     {idOptionsWindow, handleOptionsEvent},
     {idDateWindow, handleDateEvent},
     {idEventsWindow, handleEventsWindowEvent},
+    {idPlaceWindow, handlePlaceEvent},
 };
+// clang-format on
 
 } // namespace
 

@@ -33,6 +33,10 @@ enum ElementId : irr::s32 {
     idEventsList,
     idEventsStatus,
 
+    // The place dialog's controls.
+    idPlaceEdit,
+    idPlaceError,
+
     // Windows and captions.
     idCameraWindow = 100,
     idOptionsWindow,
@@ -46,6 +50,7 @@ enum ElementId : irr::s32 {
     idTimePanel,
     idFactsPanel,
     idMessageScrollBar, // a message box taller than the window scrolls its text
+    idPlaceWindow,
 
     idFirstCommandButton = 500,
 };

@@ -14,6 +14,7 @@
 #include "nav/CameraRig.h"
 #include "nav/NavState.h"
 #include "nav/SkyObjects.h"
+#include "place/PlaceFacts.h"
 #include "viewer/ElementIds.h"
 #include "viewer/TruePlaces.h"
 
@@ -91,6 +92,8 @@ std::string factsText() {
     std::string text = body.title.c_str();
     for (const std::string& line :
          skyFactLines(facts, nav.selected == earth, place.getLength() == 0.0))
+        text += "\n  " + line;
+    for (const std::string& line : placeFactLines(body.title.c_str(), simulationClock().jdUt()))
         text += "\n  " + line;
     text += lightTimeOn() ? "\n  Drawn as seen: light time taken off"
                           : "\n  Drawn where it is now (light time off)";

@@ -5,6 +5,7 @@
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
 #include "objects/StarSky.h"
+#include "place/CurrentPlace.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/ViewerCommands.h"
 
@@ -16,6 +17,7 @@ RememberedView viewToRemember() {
     view.trueLayout = trueLayoutChosen();
     const ClockControls& controls = clockControls();
     view.timeSpeed = controls.backwards() ? -controls.speed() : controls.speed();
+    view.place = rememberedPlace();
     return view;
 }
 

@@ -115,14 +115,47 @@ TEST(CommandLine, ReadsTheEventsSpanAndKinds) {
     EXPECT_FALSE(parse({"--events", "2024-01-01Z", "2024-02-01Z"}).hasEventKinds);
 }
 
+// The cities come from the machine's zone database (tzdata).
+TEST(CommandLine, ReadsThePlaceBesideTheViewOptionsAndNamesABadOne) {
+    CommandLine line = parse({"--place", "paris", "--date", "2026-06-21 12:00", "--look-at", "Sun",
+                              "--fov", "2", "--screenshot", "noon.png"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_EQ("Europe/Paris", line.place);
+    EXPECT_EQ("Sun", line.lookAt);
+    EXPECT_EQ("noon.png", line.screenshotFile);
+    EXPECT_EQ("32.7767,-96.797,139", parse({"--place=32.7767,-96.797,139"}).place);
+    EXPECT_EQ("Mars:4.5,137.4", parse({"--place", "mars:4.5,137.4"}).place);
+    EXPECT_EQ("", parse({}).place);
+    EXPECT_TRUE(parse({"--print-sky", "--place", "Tokyo"}).printSky);
+    const struct {
+        const char* value;
+        const char* error;
+    } refused[] = {
+        {"48.85;2.35", "--place \"48.85;2.35\" is not LAT,LON[,HEIGHT_M]"},
+        {"91,0", "--place \"91,0\" has a latitude beyond 90 degrees"},
+        {"Atlantis", "--place \"Atlantis\" names no city of the zone database's table"},
+        {"Vulcan:1,2", "--place \"Vulcan:1,2\" names no body to stand on"},
+    };
+    for (const std::vector<const char*>& sky :
+         {std::vector<const char*>{"--print-sky"}, {"--print-sky", "--place", "Mars:1,2"}})
+        EXPECT_EQ("--print-sky needs --place on the Earth (a city or LAT,LON[,HEIGHT_M])",
+                  parse(sky).error);
+    for (const auto& c : refused) {
+        line = parse({"--place", c.value});
+        EXPECT_EQ(CommandLine::Action::error, line.action) << c.value;
+        EXPECT_EQ(0u, line.error.find(c.error)) << line.error;
+    }
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(CommandLine::Action::help, parse({"--size", "800x600", "--help"}).action);
     EXPECT_EQ(CommandLine::Action::version, parse({"--version"}).action);
     EXPECT_EQ(CommandLine::Action::help, parse({"--help", "--version"}).action);
     std::string help = commandLineHelp();
-    for (const char* option : {"--data", "--config", "--size", "--screenshot", "--look-from",
-                               "--look-at", "--fov", "--date", "--time-speed", "--layout",
-                               "--print-positions", "--events", "--kind", "--help", "--version"})
+    for (const char* option :
+         {"--data", "--config", "--size", "--screenshot", "--look-from", "--look-at", "--fov",
+          "--date", "--time-speed", "--layout", "--print-positions", "--events", "--kind", "--help",
+          "--version", "--place"})
         EXPECT_NE(std::string::npos, help.find(std::string("  ") + option)) << option;
 }
 
