@@ -40,7 +40,7 @@ struct AppContext {
     // Frame clearing, the arguments of every beginScene.
     bool clearZBuffer;
     bool clearBackBuffer;
-    irr::video::SColor clearColor;
+    irr::video::SColor clearColor{255, 100, 120, 150};
     bool backgroundRendering;
     irr::u32 screenshotQuality;
     // Frames per second at most (keyword maxfps); 0 draws as fast as the renderer can.

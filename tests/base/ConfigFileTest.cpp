@@ -266,8 +266,7 @@ TEST(ConfigWrite, ExactBytesOfTheExample) {
     EXPECT_EQ(std::string(savedExample) + "maxfps 0\r\n", formatConfigText(values).c_str());
     // So is the remembered view, where it is not the default; it reads back the same.
     values.maxFps = defaultMaxFps;
-    values.view = {true, false, 0.1, true, true};
-    values.view.place = "Mars:4.5,137.4";
+    values.view = {true, false, 0.1, true, true, "Mars:4.5,137.4"};
     const std::string text = formatConfigText(values).c_str();
     EXPECT_EQ(std::string(savedExample) +
                   "labels 1\r\ntimespeed 0.10000000000000001\r\nconstellations 1\r\n"
