@@ -15,9 +15,11 @@
 #   scene    assembling a scene from map files: choosing the kind of each element
 #   light    the bodies' lighting, shaders and shadows
 #   nav      camera, selection, labels, find and the navigation panel
+#   record   recordings and views passed on: the frames' plan and moments, PNG files with texts,
+#            ffmpeg, progress, the view text
 #   viewer   panels, dialogs, commands, the frame's update
 #   app      the program: start-up, the main loop, the command-line reports, the windowless scene
-order=(base clock events motion map objects scene light nav viewer app)
+order=(base clock events motion map objects scene light nav record viewer app)
 
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

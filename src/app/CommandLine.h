@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/Event.h"
+#include "record/RecordingPlan.h"
 
 #include <string>
 
@@ -29,6 +30,12 @@ struct CommandLine {
     double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)
     bool hasEventKinds = false;                  // --kind K,...
     EventKindSet eventKinds = 0;
+    // A recording: --record FILE --duration SECONDS [--fps N] [--frames FROM-TO], at --size.
+    bool recording = false;
+    RecordingPlan record;
+    bool hasDuration = false, hasFps = false, hasFrames = false;
+    // A view passed on: --view TEXT, or a picture of the program (a .png) that carries one.
+    std::string view;
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or

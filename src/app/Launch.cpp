@@ -53,6 +53,18 @@ bool checkLaunchPaths(CommandLine& line) {
             return refuse("--screenshot", line.screenshotFile,
                           "is in a folder that does not exist");
     }
+    if (line.view.size() > 4 && line.view.compare(line.view.size() - 4, 4, ".png") == 0)
+        line.view = absolutePath(line.view);
+    if (line.recording) {
+        std::string& file = line.record.file;
+        while (file.size() > 1 && file.back() == '/')
+            file.pop_back();
+        file = absolutePath(file);
+        if (line.record.output != RecordingOutput::pngFolder && isFolder(file))
+            return refuse("--record", file, "is a folder, not a video file");
+        if (!isFolder(parentFolder(file)))
+            return refuse("--record", file, "is in a folder that does not exist");
+    }
     return true;
 }
 

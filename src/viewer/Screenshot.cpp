@@ -4,10 +4,12 @@
 
 #include "base/Log.h"
 #include "base/UserFolders.h"
+#include "record/PngFile.h"
 #include "viewer/FrameCapture.h"
 #include "viewer/MessageBox.h"
 #include "viewer/ScreenshotFile.h"
 #include "viewer/StartupChoices.h"
+#include "viewer/ViewCapture.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerState.h"
 
@@ -21,6 +23,31 @@ void requestScreenshot() {
     viewerState.screenshotPending = true;
 }
 
+namespace {
+
+bool isPngName(const core::stringc& fileName) {
+    core::stringc low = fileName;
+    low.make_lower();
+    return low.size() > 4 && low.subString(low.size() - 4, 4) == ".png";
+}
+
+// A PNG carries the view it shows, which --view PICTURE puts back.
+bool writePngWithView(video::IImage* image, const core::stringc& fileName) {
+    const core::dimension2d<u32> size = image->getDimension();
+    std::string why;
+    const bool written = writeRgbPng(
+        fileName.c_str(), static_cast<const std::uint8_t*>(image->lock()),
+        static_cast<int>(size.Width), static_cast<int>(size.Height),
+        static_cast<int>(image->getPitch()),
+        {{"orbivane-view", formatViewText(capturedView())}, {"Software", "Orbivane"}}, why);
+    image->unlock();
+    if (!written)
+        logMessage("ERROR: Picture \"%s\" %s.", fileName.c_str(), why.c_str());
+    return written;
+}
+
+} // namespace
+
 bool writeScreenshotImage(AppContext& context, video::IImage* image,
                           const core::stringc& fileName) {
     if (!image) {
@@ -28,7 +55,10 @@ bool writeScreenshotImage(AppContext& context, video::IImage* image,
                    fileName.c_str());
         return false;
     }
-    bool written = context.driver->writeImageToFile(image, fileName, context.screenshotQuality);
+    bool written =
+        isPngName(fileName) && image->getColorFormat() == video::ECF_R8G8B8
+            ? writePngWithView(image, fileName)
+            : context.driver->writeImageToFile(image, fileName, context.screenshotQuality);
     if (!written)
         logMessage("ERROR: Screenshot \"%s\" could not be written.", fileName.c_str());
     return written;

@@ -13,6 +13,7 @@
 #include "map/ObjectLookup.h"
 #include "viewer/DateReadout.h"
 #include "viewer/FrameCapture.h"
+#include "viewer/Screenshot.h"
 #include "viewer/ViewerState.h"
 
 #include <cstdio>
@@ -61,8 +62,9 @@ SkyLook lookAtSky(const std::string& lookAt, bool riding) {
     if (found.empty() || !skyTargetOf(found.front(), names.front(), target))
         return SkyLook::notSky;
     if (riding) {
-        fprintf(stderr, "orbivane: --look-at \"%s\" is not a body: a star or deep-sky object is "
-                        "looked at from the start-up view, without --look-from\n",
+        fprintf(stderr,
+                "orbivane: --look-at \"%s\" is not a body: a star or deep-sky object is "
+                "looked at from the start-up view, without --look-from\n",
                 lookAt.c_str());
         return SkyLook::refused;
     }
@@ -99,8 +101,7 @@ void takeStartupPictureWhenReady() {
         (viewerState.fader && viewerState.fader->isVisible()))
         return;
     video::IImage* image = captureDrawnFrame(appContext.driver);
-    pictureWritten = image && appContext.driver->writeImageToFile(image, pictureFile.c_str(),
-                                                                  appContext.screenshotQuality);
+    pictureWritten = image && writeScreenshotImage(appContext, image, pictureFile.c_str());
     if (image)
         image->drop();
     if (pictureWritten) {
