@@ -375,7 +375,7 @@ const char* commandLineHelp() {
            "  --frames FROM-TO    with --record, only these frames (counted from 0) as PNG\n"
            "                      files numbered as in the whole, for one share of a long film\n"
            "  --view TEXT         start in the view of a view text (Ctrl+C copies one), or of\n"
-           "                      a PNG picture the program saved (--view FILE.png)\n"
+           "                      a picture the program saved (--view FILE.png or .jpg)\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
            "  --help              show this help and exit\n"

@@ -6,6 +6,7 @@
 #include "base/SettingsFile.h"
 #include "base/UserFolders.h"
 #include "viewer/ScreenshotFile.h"
+#include "viewer/ViewCapture.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -53,7 +54,7 @@ bool checkLaunchPaths(CommandLine& line) {
             return refuse("--screenshot", line.screenshotFile,
                           "is in a folder that does not exist");
     }
-    if (line.view.size() > 4 && line.view.compare(line.view.size() - 4, 4, ".png") == 0)
+    if (isViewPicturePath(line.view))
         line.view = absolutePath(line.view);
     if (line.recording) {
         std::string& file = line.record.file;

@@ -9,9 +9,11 @@
 #include "nav/CameraRig.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
+#include "record/JpegComment.h"
 #include "record/PngFile.h"
 #include "viewer/RememberedViewState.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -51,8 +53,28 @@ int namedBody(const std::string& name, int column, const char* key,
     return body;
 }
 
-bool isPicturePath(const std::string& text) {
-    return text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0;
+bool endsWith(const std::string& text, const char* ending) {
+    const std::string end(ending);
+    if (text.size() <= end.size())
+        return false;
+    for (size_t i = 0; i < end.size(); ++i)
+        if (tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
+            return false;
+    return true;
+}
+
+// The view text a picture file carries; false after an error line naming the file.
+bool viewTextOfPicture(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    std::string why = "cannot be opened";
+    const bool found =
+        file.is_open() &&
+        (endsWith(path, ".png") ? findPngText(bytes, "orbivane-view", text, why)
+                                : findJpegComment(bytes, "orbivane-view ", text, why));
+    if (!found)
+        logMessage("ERROR: View \"%s\" %s.", path.c_str(), why.c_str());
+    return found;
 }
 
 void logProblems(const std::string& source, const std::vector<ViewTextProblem>& problems) {
@@ -121,18 +143,16 @@ std::vector<ViewTextProblem> restoreView(const ViewText& view) {
     return problems;
 }
 
+bool isViewPicturePath(const std::string& text) {
+    return endsWith(text, ".png") || endsWith(text, ".jpg") || endsWith(text, ".jpeg");
+}
+
 bool restoreViewFrom(const std::string& textOrPicture) {
     std::string text = textOrPicture, source = "text";
-    if (isPicturePath(textOrPicture)) {
+    if (isViewPicturePath(textOrPicture)) {
         source = "\"" + textOrPicture + "\"";
-        std::ifstream file(textOrPicture, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-        std::string why;
-        if (!file.is_open() || !findPngText(bytes, "orbivane-view", text, why)) {
-            logMessage("ERROR: View %s %s.", source.c_str(),
-                       file.is_open() ? why.c_str() : "cannot be opened");
+        if (!viewTextOfPicture(textOrPicture, text))
             return false;
-        }
     }
     ViewText view = capturedView();
     std::vector<ViewTextProblem> problems;

@@ -14,7 +14,11 @@ ViewText capturedView();
 // A body name no body has is told with its column and that camera left as it is.
 std::vector<ViewTextProblem> restoreView(const ViewText& view);
 
-// Reads a view text, or the view text a picture of the program carries (a path ending in .png),
+// True for a --view value that names a picture (.png, .jpg or .jpeg) rather than a view text.
+bool isViewPicturePath(const std::string& text);
+
+// Reads a view text, or the view text a picture of the program carries (a PNG's text chunk, a
+// JPEG's comment),
 // and puts it in force. Each problem is logged naming the text or file and the column; the parts
 // that were right are used. False when nothing could be used.
 bool restoreViewFrom(const std::string& textOrPicture);

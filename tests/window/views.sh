@@ -2,7 +2,8 @@
 # Views passed on (Xvfb, OpenGL, 800x600): five views are pictured with --screenshot, each picture
 # carries its view text, and a new process started with --view PICTURE.png draws the same picture
 # (under 1 % of the pixels differ): the Sun's view paused at a BC date, riding with the Moon
-# looking at the Earth, following Jupiter, free flight near Saturn and the galaxy view. A view text
+# looking at the Earth, following Jupiter, free flight near Saturn and the galaxy view; a JPEG
+# picture carries its view too. A view text
 # with a wrong part and an unknown body is told by its column and the rest is used. The pictures
 # are kept in the scratch folder for a look. Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
@@ -17,14 +18,14 @@ prepare_work_folder "$root" "$build"
 write_on_off_settings
 start_test_display
 
-# shoot NAME ARGUMENT...: a --screenshot NAME.png of the view the ARGUMENTs ask for, its output in
+# shoot NAME ARGUMENT...: a --screenshot NAME.png (NAME.$ext when set) of the view the ARGUMENTs ask for, its output in
 # NAME.log; a run whose renderer the busy display refused is taken again.
 shoot() {
     local name="$1" try
     shift
     for try in 1 2 3; do
         (cd "$work" && TZ=UTC "$program" --config "$work/on.dat" --time-speed 0 "$@" \
-            --screenshot "$work/$name.png" >"$work/$name.log" 2>&1) ||
+            --screenshot "$work/$name.${ext:-png}" >"$work/$name.log" 2>&1) ||
             fail "$name: $(tail -3 "$work/$name.log")"
         grep -q "renderer could not be started" "$work/$name.log" || return 0
     done
@@ -50,6 +51,12 @@ view_of "$work/bc.png" | grep -q "date=-0500-03-15T12:00:00.000Z rate=0 .*camera
     fail "the BC view's text: $(view_of "$work/bc.png")"
 view_of "$work/moon.png" | grep -q "camera=ride from=Moon at=Earth" ||
     fail "the ride's text: $(view_of "$work/moon.png")"
+
+# The Screenshot button's kind of picture: a JPEG carries its view in a comment segment.
+ext=jpg shoot moon-jpeg --date 2026-12-17T00:00Z --look-from Moon --look-at Earth
+ext=jpg shoot moon-jpeg-again --view "$work/moon-jpeg.jpg"
+images same-picture "$work/moon-jpeg.jpg" "$work/moon-jpeg-again.jpg" ||
+    fail "moon-jpeg: not the same picture"
 
 shoot wrong --view "orbivane-view 1 fov=20 zoom=3 camera=follow target=Vulcan"
 grep -q 'ERROR: View text, column 24: unknown part "zoom"' "$work/wrong.log" ||
