@@ -15,6 +15,7 @@
 #include "viewer/Viewer.h"
 #include "viewer/ViewerState.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -145,17 +146,19 @@ int recordVideo(AppContext& context, const RecordingPlan& plan, double jdUt, dou
     simulationClock().setRate(rate);
     const long long total = plan.last - plan.first + 1;
     const auto start = std::chrono::steady_clock::now();
-    // The frame before the first (or the first itself) is drawn once unwritten: the scene's first
-    // draw leaves out what is placed in it (the Sun), and what follows from one frame to the next
-    // (the camera's easing) then stands in a share of the frames as it does in the whole.
-    for (long long n = plan.first > 0 ? plan.first - 1 : -1; n <= plan.last; ++n) {
+    // Frames before the first are drawn unwritten: the scene's first draw leaves out what is placed
+    // in it (the Sun), and what a frame takes from the one before (the camera that sees the light
+    // time, easing) has then settled in a share of the frames as it stands in the whole.
+    constexpr long long settlingFrames = 4;
+    const long long firstDrawn = std::max(0LL, plan.first - settlingFrames);
+    for (long long n = firstDrawn - 1; n <= plan.last; ++n) {
         if (!context.device->run()) {
             logMessage("ERROR: Recording stopped at frame %lld: the window was closed; the "
                        "frames written are kept in \"%s\".",
                        n, folder.c_str());
             return 1;
         }
-        setFrameMoment(context, plan, n < 0 ? 0 : n, jdUt, rate);
+        setFrameMoment(context, plan, std::max(n, firstDrawn), jdUt, rate);
         const std::string path = n < plan.first ? "" : folder + "/" + recordingFrameName(n);
         if (!drawFrame(context, path, why)) {
             logMessage("ERROR: Recording: frame %lld: %s; the frames before it are kept in "

@@ -3,7 +3,7 @@
 # MP4 of exactly 100 frames whose first and last differ, and a second run gives the same frames;
 # without ffmpeg the 100 PNG files are kept and the terminal says where; an ffmpeg that fails
 # leaves the frames and an error; a share of the frames (--frames) is byte for byte the same as
-# those frames of the whole. The frames are kept in the scratch folder for a look.
+# those frames of the whole (close by Jupiter, where one frame's camera leads to the next). The frames are kept in the scratch folder for a look.
 # Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
 program="$1"
@@ -51,7 +51,10 @@ framemd5 second.mp4 >second.md5
 [ "$(head -1 first.md5)" != "$(tail -1 first.md5)" ] || fail "the first and last frames are the same"
 cmp -s first.md5 second.md5 || fail "two runs gave different frames"
 
-program_path="$work/no-ffmpeg" record plain.log --record plain.mp4 --duration 4 ||
+# Close by Jupiter, where each frame's light time is seen from the camera of the frame before: a
+# share must settle that as the whole did.
+jupiter="orbivane-view 1 date=2026-12-17T00:00:00.000Z rate=21600 layout=overview camera=follow target=Jupiter pos=40,20,-120 look=0,0,1 up=0,1,0 fov=30 show=labels"
+program_path="$work/no-ffmpeg" record plain.log --record plain.mp4 --duration 4 --view "$jupiter" ||
     fail "a recording without ffmpeg failed: $(tail -3 plain.log)"
 grep -q 'ffmpeg was not found.*100 frames are kept as PNG files in ".*/plain-frames"' plain.log ||
     fail "no word of the missing ffmpeg: $(tail -3 plain.log)"
@@ -67,10 +70,10 @@ grep -q 'ERROR: ffmpeg ended with exit code 3 making ".*broken.webm"; the 5 fram
 [ "$(ls broken-frames | wc -l)" = 5 ] || fail "the frames of a failed video were not kept"
 program_path="$PATH"
 
-record share.log --record share --duration 4 --frames 48-51 || fail "--frames 48-51 failed"
-[ "$(ls share | tr '\n' ' ')" = "frame-000048.png frame-000049.png frame-000050.png frame-000051.png " ] ||
+record share.log --record share --duration 4 --view "$jupiter" --frames 3-6 || fail "--frames 3-6 failed"
+[ "$(ls share | tr '\n' ' ')" = "frame-000003.png frame-000004.png frame-000005.png frame-000006.png " ] ||
     fail "the share holds $(ls share | tr '\n' ' ')"
-for n in 48 49 50 51; do
+for n in 03 04 05 06; do
     cmp -s "share/frame-0000$n.png" "plain-frames/frame-0000$n.png" ||
         fail "frame $n of the share differs from frame $n of the whole"
 done
