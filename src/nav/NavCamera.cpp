@@ -507,3 +507,7 @@ void setCameraPose(const CameraPose& pose) {
     pendingPose = pose;
     posePending = true;
 }
+
+void forgetCameraPose() {
+    posePending = false;
+}

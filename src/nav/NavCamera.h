@@ -67,3 +67,5 @@ CameraPose currentCameraPose();
 // mouse look, at its next placement, once the bodies stand where the clock and the layout now put
 // them; a body out of the catalogue counts as none.
 void setCameraPose(const CameraPose& pose);
+// Forgets a pose not yet placed: the state before start-up.
+void forgetCameraPose();
