@@ -16,9 +16,11 @@
 #   light    the bodies' lighting, shaders and shadows
 #   nav      camera, selection, labels, find and the navigation panel
 #   place    where the observer stands: places read from text, the zone database's cities
+#   record   recordings and views passed on: the frames' plan and moments, PNG files with texts,
+#            ffmpeg, progress, the view text
 #   viewer   panels, dialogs, commands, the frame's update
 #   app      the program: start-up, the main loop, the command-line reports, the windowless scene
-order=(base clock events motion map objects scene light nav place viewer app)
+order=(base clock events motion map objects scene light nav place record viewer app)
 
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

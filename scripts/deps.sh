@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake libirrlicht-dev libx11-dev libgl1-mesa-dev
+    build-essential cmake libirrlicht-dev libx11-dev libgl1-mesa-dev zlib1g-dev
     libnova-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xdotool x11-utils libgl1-mesa-dri
     python3 python3-ephem python3-pil python3-numpy python3-xlib stellarium-data fonts-dejavu-core
     imagemagick desktop-file-utils appstream lintian man-db tzdata
-    swetest swe-basic-data swe-sat-data
+    swetest swe-basic-data swe-sat-data ffmpeg
 )
 
 missing=()

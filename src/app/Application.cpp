@@ -9,6 +9,7 @@
 #include "app/ObjectReport.h"
 #include "app/PositionsReport.h"
 #include "app/SkyReport.h"
+#include "app/RecordingRun.h"
 #include "base/AppContext.h"
 #include "base/EngineDevice.h"
 #include "base/LoadingHeap.h"
@@ -28,6 +29,7 @@
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/StartupNotice.h"
+#include "viewer/ViewCapture.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
 
@@ -97,6 +99,8 @@ bool startApplication(AppContext& context) {
         shutDownApplication(context);
         return false;
     }
+    if (line.recording)
+        holdClocksForRecording(context);
     markStartupPhase("device");
     beginLoadingHeap();
     buildViewer();
@@ -104,7 +108,7 @@ bool startApplication(AppContext& context) {
     // Without its data the window is empty but for the buttons: it says why, not only the log.
     if (!missingDataFolder().empty())
         showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());
-    else if (line.screenshotFile.empty()) // the start-up picture shows the scene alone
+    else if (line.screenshotFile.empty() && !line.recording) // pictures show the scene alone
         showStartupNotice(firstRun());
     // A window like other windows: it can be resized and maximised, the interface follows.
     anchorInterface();
@@ -268,6 +272,14 @@ int runApplication(int argc, const char* const* argv) {
     }
     if (line.fovDegrees > 0.0)
         setFieldOfViewDegrees(line.fovDegrees);
+    if (!line.view.empty())
+        restoreViewFrom(line.view); // what is wrong is told, the rest used
+    if (line.recording) {
+        const SimClock& clock = simulationClock();
+        const int code = recordVideo(appContext, line.record, clock.jdUt(), clock.rate());
+        shutDownApplication(appContext);
+        return code;
+    }
     const bool picture = !line.screenshotFile.empty();
     if (picture) {
         requestStartupPicture(line.screenshotFile);

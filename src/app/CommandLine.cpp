@@ -150,6 +150,72 @@ bool setPlace(CommandLine& line, const std::string& value, std::string& why) {
     return true;
 }
 
+// The recording's options: each value checked alone here, together in checkRecording.
+bool setRecordFile(CommandLine& line, const std::string& value, std::string& why) {
+    if (!recordingOutputOf(value, line.record.output)) {
+        why = "must end in .mp4 or .webm (a video), or name a folder for PNG frames";
+        return false;
+    }
+    line.recording = true;
+    return setText(line.record.file, value, why);
+}
+
+bool readPositive(const std::string& value, double lowest, double highest, double& number) {
+    char* end = nullptr;
+    errno = 0;
+    number = strtod(value.c_str(), &end);
+    return !value.empty() && *end == '\0' && errno != ERANGE && number >= lowest &&
+           number <= highest;
+}
+
+bool setDuration(CommandLine& line, const std::string& value, std::string& why) {
+    const double longest = static_cast<double>(mostFrames) / lowestFps;
+    if (!readPositive(value, 1e-3, longest, line.record.seconds)) {
+        why = "must be a number of seconds of video from 0.001 to 1000000";
+        return false;
+    }
+    line.hasDuration = true;
+    return true;
+}
+
+bool setFps(CommandLine& line, const std::string& value, std::string& why) {
+    if (!readPositive(value, lowestFps, highestFps, line.record.fps)) {
+        why = "must be a number of frames a second from 1 to 240";
+        return false;
+    }
+    line.hasFps = true;
+    return true;
+}
+
+bool setFrames(CommandLine& line, const std::string& value, std::string& why) {
+    if (!parseFrameRange(value, line.record.first, line.record.last, why))
+        return false;
+    line.hasFrames = line.record.partial = true;
+    return true;
+}
+
+// The recording's options together: --record and --duration go with each other, --fps and
+// --frames with them, and the frames asked for lie in the recording.
+std::string checkRecording(const CommandLine& line) {
+    if (!line.recording)
+        return line.hasDuration || line.hasFps || line.hasFrames
+                   ? "--duration, --fps and --frames need --record FILE"
+                   : "";
+    if (!line.hasDuration)
+        return "--record needs --duration SECONDS";
+    if (!line.screenshotFile.empty() || line.printPositions || !line.printObject.empty())
+        return "--record draws a video: it goes with neither --screenshot nor --print-*";
+    const long long count = recordingFrameCount(line.record);
+    if (count > mostFrames)
+        return "--duration and --fps make " + std::to_string(count) +
+               " frames; a recording has at most " + std::to_string(mostFrames);
+    if (line.hasFrames && line.record.last >= count)
+        return "--frames " + std::to_string(line.record.first) + "-" +
+               std::to_string(line.record.last) + ": the recording's frames are 0-" +
+               std::to_string(count - 1);
+    return "";
+}
+
 struct OptionSpec {
     const char* name;
     Setter set; // null for a flag and for --events, which takes two values
@@ -179,6 +245,12 @@ const OptionSpec options[] = {
          w = "is not a layout: overview or true";
          return false;
      }},
+    {"--record", setRecordFile},
+    {"--duration", setDuration},
+    {"--fps", setFps},
+    {"--frames", setFrames},
+    {"--view",
+     [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.view, v, w); }},
     {"--print-positions", nullptr},
     {"--print-object",
      [](CommandLine& l, const std::string& v, std::string& w) {
@@ -271,6 +343,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (line.printSky && line.action == CommandLine::Action::run &&
         (line.place.empty() || line.place.find(':') != std::string::npos))
         return refuse("--print-sky needs --place on the Earth (a city or LAT,LON[,HEIGHT_M])");
+    const std::string recordingProblem = checkRecording(line);
+    if (!recordingProblem.empty())
+        return refuse(recordingProblem);
+    if (line.recording && !line.hasFrames)
+        line.record.last = recordingFrameCount(line.record) - 1;
     return line;
 }
 
@@ -318,6 +395,15 @@ const char* commandLineHelp() {
            "                      ra_deg,dec_deg,azimuth_deg,altitude_deg,\n"
            "                      apparent_altitude_deg,distance_au,magnitude,rise_utc,\n"
            "                      transit_utc,set_utc (the place's local day)\n"
+           "  --record FILE       render a video of --duration SECONDS and exit: every frame at\n"
+           "                      an exact step of simulated time, at --size; FILE .mp4 or\n"
+           "                      .webm (made by ffmpeg), or a folder for numbered PNG frames\n"
+           "  --duration SECONDS  with --record, the video's length\n"
+           "  --fps N             with --record, frames a second (1 to 240; 25 by default)\n"
+           "  --frames FROM-TO    with --record, only these frames (counted from 0) as PNG\n"
+           "                      files numbered as in the whole, for one share of a long film\n"
+           "  --view TEXT         start in the view of a view text (Ctrl+C copies one), or of\n"
+           "                      a picture the program saved (--view FILE.png or .jpg)\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
            "  --help              show this help and exit\n"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/Event.h"
+#include "record/RecordingPlan.h"
 
 #include <string>
 
@@ -34,6 +35,12 @@ struct CommandLine {
     // gives it; empty when not given.
     std::string place;
     bool printSky = false; // --print-sky, with a --place on the Earth
+    // A recording: --record FILE --duration SECONDS [--fps N] [--frames FROM-TO], at --size.
+    bool recording = false;
+    RecordingPlan record;
+    bool hasDuration = false, hasFps = false, hasFrames = false;
+    // A view passed on: --view TEXT, or a picture of the program (a .png) that carries one.
+    std::string view;
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or

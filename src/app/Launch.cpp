@@ -6,6 +6,7 @@
 #include "base/SettingsFile.h"
 #include "base/UserFolders.h"
 #include "viewer/ScreenshotFile.h"
+#include "viewer/ViewCapture.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +53,18 @@ bool checkLaunchPaths(CommandLine& line) {
         if (!isFolder(parentFolder(line.screenshotFile)))
             return refuse("--screenshot", line.screenshotFile,
                           "is in a folder that does not exist");
+    }
+    if (isViewPicturePath(line.view))
+        line.view = absolutePath(line.view);
+    if (line.recording) {
+        std::string& file = line.record.file;
+        while (file.size() > 1 && file.back() == '/')
+            file.pop_back();
+        file = absolutePath(file);
+        if (line.record.output != RecordingOutput::pngFolder && isFolder(file))
+            return refuse("--record", file, "is a folder, not a video file");
+        if (!isFolder(parentFolder(file)))
+            return refuse("--record", file, "is in a folder that does not exist");
     }
     return true;
 }

@@ -402,7 +402,20 @@ void wheelView(int notches) {
     moveFreely(notches);
 }
 
+namespace {
+
+// A pose asked for waits for the next placement: the bodies then stand where it is measured from.
+bool posePending = false;
+CameraPose pendingPose;
+void placeInPose(const CameraPose& pose);
+
+} // namespace
+
 void placeViewerCamera(scene::ICameraSceneNode* camera) {
+    if (posePending) {
+        posePending = false;
+        placeInPose(pendingPose);
+    }
     const u32 now = navRealTimeMs();
     const double seconds = std::clamp(static_cast<u32>(now - nav.lastFrameMs) / 1000.0, 0.0, 0.25);
     nav.lastFrameMs = now;
@@ -432,4 +445,69 @@ void turnToSky(const Vec3d& direction, double fieldDegrees) {
     const Vec3d from = cameraPosition(camera);
     setCamera(camera, from, from + Vec3d(direction).normalize());
     camera->setFOV(static_cast<f32>(std::clamp(fieldDegrees, 0.05, 90.0) / degreesPerRadian));
+}
+
+CameraPose currentCameraPose() {
+    CameraPose pose;
+    scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    if (!camera)
+        return pose;
+    const int count = static_cast<int>(bodies().size());
+    pose.look = viewDirection(camera);
+    if (riding() && riddenBody() >= 0) {
+        pose.mode = PoseMode::ride;
+        pose.body = riddenBody();
+        pose.aimAt =
+            cameraRig.lookAtIndex >= 1 ? bodyOfObject(listedObject(cameraRig.lookAtIndex)) : -1;
+    } else {
+        pose.mode = nav.mode == CameraMode::following ? PoseMode::follow : PoseMode::free;
+        pose.body = nav.target >= 0 && nav.target < count ? nav.target : sunBody();
+    }
+    const Vec3d centre = pose.body >= 0 ? bodyCentre(bodies()[pose.body]) : sunCentre();
+    pose.offset = cameraPosition(camera) - centre;
+    return pose;
+}
+
+namespace {
+
+void placeInPose(const CameraPose& pose) {
+    scene::ICameraSceneNode* camera = cameraRig.viewerCamera;
+    const int count = static_cast<int>(bodies().size());
+    const int body = pose.body >= 0 && pose.body < count ? pose.body : -1;
+    if (!camera)
+        return;
+    takeOverCamera();
+    if (pose.mode == PoseMode::ride && body >= 0) {
+        const int aim = pose.aimAt >= 0 && pose.aimAt < count ? pose.aimAt : -1;
+        setRideChoices(bodies()[body].listedPosition, aim >= 0 ? bodies()[aim].listedPosition : 0);
+        nav.rideFromIndex = cameraRig.lookFromIndex;
+        const Vec3d look = Vec3d(pose.look).normalize();
+        nav.rideOffset = pose.offset.dotProduct(look);
+        const Vec3d centre = bodyCentre(bodies()[body]);
+        setCamera(camera, centre + look * nav.rideOffset, centre + look * (nav.rideOffset + 1.0));
+        return;
+    }
+    const Vec3d centre = body >= 0 ? bodyCentre(bodies()[body]) : sunCentre();
+    nav.target = body;
+    if (pose.mode == PoseMode::follow && body >= 0 && pose.offset.getLength() > 0.0) {
+        nav.mode = CameraMode::following;
+        nav.followDirection = Vec3d(pose.offset).normalize();
+        nav.followDistance = nav.zoomDistance = pose.offset.getLength();
+        setCamera(camera, centre + pose.offset, centre);
+        return;
+    }
+    nav.mode = CameraMode::free;
+    const Vec3d position = centre + pose.offset;
+    setCamera(camera, position, position + Vec3d(pose.look).normalize());
+}
+
+} // namespace
+
+void setCameraPose(const CameraPose& pose) {
+    pendingPose = pose;
+    posePending = true;
+}
+
+void forgetCameraPose() {
+    posePending = false;
 }

@@ -48,3 +48,24 @@ void wheelView(int notches);
 
 // Once per frame, after the bodies moved: places the camera for its mode.
 void placeViewerCamera(irr::scene::ICameraSceneNode* camera);
+
+// The camera as a view passed on tells it: what it does, the body it is measured from, its place
+// from that body's centre and where it looks (scene units and axes of the layout in force).
+enum class PoseMode { free, follow, ride };
+struct CameraPose {
+    PoseMode mode = PoseMode::free;
+    int body = -1;  // free: the body followed last, or the Sun; follow: the body; ride: from
+    int aimAt = -1; // ride: the body looked at, or -1
+    Vec3d offset;   // camera minus the body's centre (free: the Sun's when body is -1)
+    Vec3d look{1, 0, 0};
+};
+
+// The camera's pose now (a flight counts as free flight where it stands).
+CameraPose currentCameraPose();
+
+// Puts the camera in the pose (a ride through the Camera dialog's choices), leaving any flight and
+// mouse look, at its next placement, once the bodies stand where the clock and the layout now put
+// them; a body out of the catalogue counts as none.
+void setCameraPose(const CameraPose& pose);
+// Forgets a pose not yet placed: the state before start-up.
+void forgetCameraPose();

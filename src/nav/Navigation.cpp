@@ -68,6 +68,7 @@ bool navigationBusy() {
 }
 
 void resetNavigation() {
+    forgetCameraPose();
     drawTinyBodiesAgain();
     resetWorldFrame();
     resetNavState();

@@ -20,6 +20,7 @@
 #include "viewer/OrbitLines.h"
 #include "viewer/PlaceDialog.h"
 #include "viewer/Screenshot.h"
+#include "viewer/ViewCapture.h"
 #include "viewer/ViewerCommands.h"
 
 #include <cstring>
@@ -115,6 +116,11 @@ const Command table[] = {
     {"camera.dialog", {}, L"Camera", L"Ride along with one body and look at another",
      openCameraDialog},
     {"app.screenshot", {}, L"Screenshot", L"Save a picture of the window", requestScreenshot},
+    // Before C and V alone: with Control they copy and paste, as everywhere.
+    {"view.copy", {key(KEY_KEY_C, KeyModifier::control)}, nullptr,
+     L"Copy the view as one line of text, to pass on", copyViewToClipboard},
+    {"view.paste", {key(KEY_KEY_V, KeyModifier::control)}, nullptr,
+     L"Put back a view copied as text", pasteViewFromClipboard},
     {"view.galaxy", {}, L"Galaxy", L"Show the Milky Way from outside, and back",
      toggleGalaxyView},
     {"view.orbits", {key(KEY_KEY_O)}, L"Orbits", L"Show or hide the orbits of the planets and moons",

@@ -32,6 +32,8 @@ namespace {
 // Fades take one real second: the engine timer runs in real milliseconds.
 constexpr u32 fadeDuration = 1000;
 
+bool recordingFrames = false;
+
 void setNarrowText(gui::IGUIStaticText* text, const core::stringc& value) {
     if (text)
         text->setText(widenText(value).c_str());
@@ -92,11 +94,16 @@ void updateHoverHighlight() {
     const s32 count = map ? map->getObjectCount() : 0;
     for (s32 i = 0; i < count; ++i)
         setEmissive(map->getObject(i), video::SColor(0, 0, 0, 0));
-    updateNavigation(viewerState.dialogOpen);
+    updateNavigation(viewerState.dialogOpen || recordingFrames);
+}
+
+void setRecordingFrames(bool on) {
+    recordingFrames = on;
 }
 
 bool updateFrame() {
-    clockControls().advanceToRealTime(appContext.timer->getRealTime());
+    if (!recordingFrames)
+        clockControls().advanceToRealTime(appContext.timer->getRealTime());
     if (!runFades())
         return false;
     placeLightObserver(cameraRig.viewerCamera);

@@ -11,3 +11,8 @@ void updateReadouts();
 // The map files' emissive colours cleared, and the navigation's per-frame work (the body under the
 // cursor among it).
 void updateHoverHighlight();
+
+// While a recording runs it sets the moment of every frame itself, and the frames must not depend
+// on where the pointer happens to be: the clock no longer follows the real time elapsed and no
+// body is hovered.
+void setRecordingFrames(bool on);

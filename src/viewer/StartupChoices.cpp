@@ -13,6 +13,7 @@
 #include "map/ObjectLookup.h"
 #include "viewer/DateReadout.h"
 #include "viewer/FrameCapture.h"
+#include "viewer/Screenshot.h"
 #include "viewer/ViewerState.h"
 
 #include <cstdio>
@@ -99,8 +100,7 @@ void takeStartupPictureWhenReady() {
         (viewerState.fader && viewerState.fader->isVisible()))
         return;
     video::IImage* image = captureDrawnFrame(appContext.driver);
-    pictureWritten = image && appContext.driver->writeImageToFile(image, pictureFile.c_str(),
-                                                                  appContext.screenshotQuality);
+    pictureWritten = image && writeScreenshotImage(appContext, image, pictureFile.c_str());
     if (image)
         image->drop();
     if (pictureWritten) {

@@ -67,9 +67,15 @@ void resetForStartup() {
     resetLightTime();
 }
 
+namespace {
+constexpr unsigned pointCloudSeed = 1986;
+} // namespace
+
 void buildViewer() {
     resetForStartup();
-    srand(appContext.timer->getRealTime());
+    // The belts' and clouds' points come from one seed: a view gives the same picture in every
+    // run, which a recording split across machines and a view passed on both need.
+    srand(pointCloudSeed);
     setLinearFog(appContext.driver, video::SColor(0, 8, 8, 8), 500.0f, 1200.0f, 0.01f);
     if (!mountZipArchive(appContext.fileSystem, "data.dat"))
         logMessage("ERROR: Media archive \"data.dat\" could not be opened; meshes and textures "

@@ -147,6 +147,52 @@ TEST(CommandLine, ReadsThePlaceBesideTheViewOptionsAndNamesABadOne) {
     }
 }
 
+TEST(CommandLine, ReadsARecordingAndRefusesItsBadValues) {
+    CommandLine line = parse({"--record", "out.MP4", "--duration", "4", "--fps=25"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_TRUE(line.recording);
+    EXPECT_EQ(RecordingOutput::mp4, line.record.output);
+    EXPECT_EQ(0, line.record.first);
+    EXPECT_EQ(99, line.record.last);
+    EXPECT_FALSE(line.record.partial);
+    line = parse({"--record", "film/", "--duration", "10", "--frames", "200-249"});
+    ASSERT_EQ(CommandLine::Action::run, line.action) << line.error;
+    EXPECT_EQ(RecordingOutput::pngFolder, line.record.output);
+    EXPECT_EQ(25.0, line.record.fps);
+    EXPECT_EQ(200, line.record.first);
+    EXPECT_EQ(249, line.record.last);
+    EXPECT_TRUE(line.record.partial);
+
+    const struct {
+        std::vector<const char*> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--record", "out.mp4"}, "--record needs --duration SECONDS"},
+        {{"--duration", "4"}, "--duration, --fps and --frames need --record FILE"},
+        {{"--frames", "0-9"}, "--duration, --fps and --frames need --record FILE"},
+        {{"--record", "out.mov", "--duration", "4"}, "--record \"out.mov\" must end in .mp4 or"},
+        {{"--record=", "--duration", "4"}, "--record \"\" is empty"},
+        {{"--record", "o.mp4", "--duration", "0"}, "--duration \"0\" must be a number of"},
+        {{"--record", "o.mp4", "--duration", "nan"}, "--duration \"nan\" must be"},
+        {{"--record", "o.mp4", "--duration", "4", "--fps", "241"}, "--fps \"241\" must be"},
+        {{"--record", "o.mp4", "--duration", "4", "--fps", "0.5"}, "--fps \"0.5\" must be"},
+        {{"--record", "o", "--duration", "4", "--frames", "9-2"}, "--frames \"9-2\" ends before"},
+        {{"--record", "o", "--duration", "4", "--frames", "-3"}, "--frames \"-3\" must be FROM-TO"},
+        {{"--record", "o", "--duration", "4", "--frames", "1-x"}, "--frames \"1-x\" must be"},
+        {{"--record", "o", "--duration", "4", "--frames", "90-100"},
+         "--frames 90-100: the recording's frames are 0-99"},
+        {{"--record", "o", "--duration", "100000", "--fps", "240"},
+         "--duration and --fps make 24000000 frames; a recording has at most 1000000"},
+        {{"--record", "o", "--duration", "4", "--screenshot", "a.png"},
+         "--record draws a video: it goes with neither"},
+    };
+    for (const auto& c : cases) {
+        CommandLine refused = parse(c.arguments);
+        EXPECT_EQ(CommandLine::Action::error, refused.action) << c.error;
+        EXPECT_EQ(0u, refused.error.find(c.error)) << refused.error;
+    }
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(CommandLine::Action::help, parse({"--size", "800x600", "--help"}).action);
     EXPECT_EQ(CommandLine::Action::version, parse({"--version"}).action);

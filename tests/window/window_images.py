@@ -15,6 +15,8 @@
       window's height tall; prints its height in pixels.
   window_images.py centred-spot PICTURE.png
       Succeeds when a lit body of any size covers the very middle of the window, centred.
+  window_images.py same-picture FIRST.png SECOND.png
+      Succeeds when under 1 % of the pixels differ (by 8 or more levels of grey).
   window_images.py changed BEFORE.png AFTER.png
       Succeeds when the view changed: at least 2% of the pixels differ clearly.
   window_images.py larger-body BEFORE.png AFTER.png
@@ -155,6 +157,17 @@ def changed(before_path, after_path):
     total = diff.size[0] * diff.size[1]
     if moved < total * 0.02:
         sys.exit("only %d of %d pixels changed" % (moved, total))
+
+
+def same_picture(first_path, second_path):
+    """Under 1 % of the pixels differ by 8 or more levels of grey."""
+    diff = ImageChops.difference(Image.open(first_path).convert("RGB"),
+                                 Image.open(second_path).convert("RGB")).convert("L")
+    differing = sum(diff.histogram()[8:])
+    total = diff.size[0] * diff.size[1]
+    print("%.3f %% of the pixels differ" % (100.0 * differing / total))
+    if differing >= total * 0.01:
+        sys.exit("%d of %d pixels differ" % (differing, total))
 
 
 def larger_body(before_path, after_path):
@@ -357,6 +370,8 @@ if __name__ == "__main__":
         centred_spot(sys.argv[2])
     elif command == "changed":
         changed(sys.argv[2], sys.argv[3])
+    elif command == "same-picture":
+        same_picture(sys.argv[2], sys.argv[3])
     elif command == "larger-body":
         larger_body(sys.argv[2], sys.argv[3])
     elif command == "comet-tail":
