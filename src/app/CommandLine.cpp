@@ -90,6 +90,18 @@ bool setTimeSpeed(CommandLine& line, const std::string& value, std::string& why)
     return true;
 }
 
+bool setMaxMagnitude(CommandLine& line, const std::string& value, std::string& why) {
+    char* end = nullptr;
+    errno = 0;
+    const double magnitude = strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(magnitude) || errno == ERANGE) {
+        why = "must be an absolute magnitude (a number, e.g. 12)";
+        return false;
+    }
+    line.maxMagnitude = magnitude;
+    return true;
+}
+
 bool setFieldOfView(CommandLine& line, const std::string& value, std::string& why) {
     char* end = nullptr;
     errno = 0;
@@ -181,6 +193,12 @@ const OptionSpec options[] = {
     {"--kind", setKinds},
     {"--help", nullptr},
     {"--version", nullptr},
+    // The comets and asteroids the user adds and takes away.
+    {"--add-elements", [](CommandLine& l, const std::string& v,
+                          std::string& w) { return setText(l.addElementsFile, v, w); }},
+    {"--max-magnitude", setMaxMagnitude},
+    {"--remove-elements", [](CommandLine& l, const std::string& v,
+                             std::string& w) { return setText(l.removeElements, v, w); }},
 };
 
 CommandLine refuse(const std::string& why) {
@@ -292,6 +310,13 @@ const char* commandLineHelp() {
            "                      four large moons, a start and an end row each), perihelion\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
+           "  --add-elements FILE add the comets and asteroids of FILE (the MPC's MPCORB.DAT or\n"
+           "                      CometEls.txt lines, JPL's element lists) to those shown,\n"
+           "                      kept in $XDG_DATA_HOME/orbivane/elements.txt, and exit\n"
+           "  --max-magnitude M   with --add-elements, only bodies of absolute magnitude M or\n"
+           "                      brighter\n"
+           "  --remove-elements NAME  take away the added body of that name or designation\n"
+           "                      and exit\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"

@@ -29,6 +29,11 @@ struct CommandLine {
     double eventsFromUt = 0.0, eventsToUt = 0.0; // the two moments, Julian dates (UT)
     bool hasEventKinds = false;                  // --kind K,...
     EventKindSet eventKinds = 0;
+
+    // The comets and asteroids the user adds and takes away.
+    std::string addElementsFile; // --add-elements FILE
+    double maxMagnitude = 1e9;   // --max-magnitude M: only bodies this bright or brighter
+    std::string removeElements;  // --remove-elements NAME
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or
