@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/ElementsImport.h"
 #include "app/EventsReport.h"
 #include "app/GameEventReceiver.h"
 #include "app/Launch.h"
@@ -242,6 +243,10 @@ int runApplication(int argc, const char* const* argv) {
         return answer;
     if (line.listEvents)
         return printEvents(line, stdout);
+    if (!line.addElementsFile.empty())
+        return addElementsFromFile(line);
+    if (!line.removeElements.empty())
+        return removeStoredElements(line);
     double jdUt = 0.0;
     if (!checkLaunchPaths(line) || !chooseLaunchPlace(line) || !startMoment(line, jdUt))
         return 2;

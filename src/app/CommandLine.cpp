@@ -91,6 +91,18 @@ bool setTimeSpeed(CommandLine& line, const std::string& value, std::string& why)
     return true;
 }
 
+bool setMaxMagnitude(CommandLine& line, const std::string& value, std::string& why) {
+    char* end = nullptr;
+    errno = 0;
+    const double magnitude = strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(magnitude) || errno == ERANGE) {
+        why = "must be an absolute magnitude (a number, e.g. 12)";
+        return false;
+    }
+    line.maxMagnitude = magnitude;
+    return true;
+}
+
 bool setFieldOfView(CommandLine& line, const std::string& value, std::string& why) {
     char* end = nullptr;
     errno = 0;
@@ -267,6 +279,12 @@ const OptionSpec options[] = {
     {"--version", nullptr},
     {"--place", setPlace},
     {"--print-sky", nullptr},
+    // The comets and asteroids the user adds and takes away.
+    {"--add-elements", [](CommandLine& l, const std::string& v,
+                          std::string& w) { return setText(l.addElementsFile, v, w); }},
+    {"--max-magnitude", setMaxMagnitude},
+    {"--remove-elements", [](CommandLine& l, const std::string& v,
+                             std::string& w) { return setText(l.removeElements, v, w); }},
 };
 
 CommandLine refuse(const std::string& why) {
@@ -406,6 +424,13 @@ const char* commandLineHelp() {
            "                      a picture the program saved (--view FILE.png or .jpg)\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
+           "  --add-elements FILE add the comets and asteroids of FILE (the MPC's MPCORB.DAT or\n"
+           "                      CometEls.txt lines, JPL's element lists) to those shown,\n"
+           "                      kept in $XDG_DATA_HOME/orbivane/elements.txt, and exit\n"
+           "  --max-magnitude M   with --add-elements, only bodies of absolute magnitude M or\n"
+           "                      brighter\n"
+           "  --remove-elements NAME  take away the added body of that name or designation\n"
+           "                      and exit\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"

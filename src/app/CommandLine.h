@@ -41,6 +41,10 @@ struct CommandLine {
     bool hasDuration = false, hasFps = false, hasFrames = false;
     // A view passed on: --view TEXT, or a picture of the program (a .png) that carries one.
     std::string view;
+    // The comets and asteroids the user adds and takes away.
+    std::string addElementsFile; // --add-elements FILE
+    double maxMagnitude = 1e9;   // --max-magnitude M: only bodies this bright or brighter
+    std::string removeElements;  // --remove-elements NAME
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or

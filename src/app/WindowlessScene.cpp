@@ -8,6 +8,7 @@
 #include "map/GameMap.h"
 #include "map/SceneMapFiles.h"
 #include "scene/MapLoader.h"
+#include "scene/StoredBodies.h"
 
 using namespace irr;
 
@@ -32,6 +33,7 @@ bool openWindowlessScene() {
         logMessage("ERROR: Media archive \"data.dat\" could not be opened.");
     for (const char* file : sceneMapFiles)
         loadMap(*appContext.map, file);
+    loadStoredBodies(*appContext.map);
     return true;
 }
 

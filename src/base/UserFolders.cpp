@@ -77,6 +77,15 @@ std::string userLogFile(const UserEnvironment& env) {
     return (set ? env.xdgStateHome : env.home + "/.local/state") + "/orbivane/orbivane.log";
 }
 
+std::string userDataFolder(const UserEnvironment& env, const std::string& xdgDataHome) {
+    const bool set = !xdgDataHome.empty() && xdgDataHome[0] == '/';
+    return (set ? xdgDataHome : env.home + "/.local/share") + "/orbivane";
+}
+
+std::string currentUserDataFolder() {
+    return userDataFolder(currentUserEnvironment(), environmentValue("XDG_DATA_HOME"));
+}
+
 std::string picturesFolder(const UserEnvironment& env, const std::string& userDirsText) {
     std::istringstream lines(userDirsText);
     std::string line, folder;

@@ -23,6 +23,12 @@ std::string userSettingsFile(const UserEnvironment& env);
 // an absolute path.
 std::string userLogFile(const UserEnvironment& env);
 
+// <data home>/orbivane: $XDG_DATA_HOME (xdgDataHome), or ~/.local/share when it is unset or not
+// an absolute path. The comets and asteroids the user adds are kept there.
+std::string userDataFolder(const UserEnvironment& env, const std::string& xdgDataHome);
+// The same for this user, from the environment.
+std::string currentUserDataFolder();
+
 // The pictures folder that `userDirsText` (the text of <config home>/user-dirs.dirs, empty when
 // there is none) names in its XDG_PICTURES_DIR line, as xdg-user-dir reads it; ~/Pictures
 // without one.

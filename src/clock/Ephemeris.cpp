@@ -7,6 +7,7 @@
 #include <libnova/libnova.h>
 
 #include <limits>
+#include <mutex>
 
 #include <cmath>
 #include <cstring>
@@ -40,10 +41,16 @@ Vec3d fromSpherical(double lonDeg, double latDeg, double r) {
                  r * std::sin(lat));
 }
 
-// libnova returns VSOP87 positions in the ecliptic and equinox of J2000 already.
+// libnova returns VSOP87 positions in the ecliptic and equinox of J2000 already. Its series keep
+// the last moment's result in static memory, so the small bodies' thread and the frame's take
+// turns.
 Vec3d helioPosition(HelioFunction helio, double jdTt) {
+    static std::mutex oneAtATime;
     ln_helio_posn p;
-    helio(jdTt, &p);
+    {
+        std::lock_guard<std::mutex> hold(oneAtATime);
+        helio(jdTt, &p);
+    }
     return fromSpherical(p.L, p.B, p.R);
 }
 

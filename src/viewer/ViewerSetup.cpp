@@ -13,6 +13,7 @@
 #include "nav/CameraRig.h"
 #include "nav/Navigation.h"
 #include "scene/MapLoader.h"
+#include "scene/StoredBodies.h"
 #include "viewer/OrbitLines.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerPanels.h"
@@ -28,6 +29,7 @@ namespace {
 void loadMaps() {
     for (const char* file : sceneMapFiles)
         loadMap(*appContext.map, file);
+    loadStoredBodies(*appContext.map);
 }
 
 // The galaxy billboard only looks right with the renderers that lack the point-cloud galaxy.

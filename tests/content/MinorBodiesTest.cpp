@@ -1,14 +1,15 @@
 // The dwarf planets, asteroids and comets of the generated maps: each is there with its
-// description and minor-body class; Ceres keeps to PyEphem's positions from the same elements
-// for two centuries; the positions report shows Halley at perihelion on 1986-02-09.
+// description and minor-body class; the great asteroids follow JPL's places for six centuries; the
+// positions report shows Halley at perihelion on 1986-02-09.
 #include "app/PositionsReport.h"
+#include "clock/PerturbedOrbit.h"
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "map/GameObject.h"
 #include "motion/OrbitAnimator.h"
 #include "nav/LabelStyle.h"
-#include "support/PyEphem.h"
+#include "support/Swetest.h"
 
 #include <gtest/gtest.h>
 
@@ -56,23 +57,36 @@ TEST_F(ContentTest, EveryMinorBodyIsThereDescribedAndClassed) {
     EXPECT_EQ(loadLog.find("ERROR"), std::string::npos) << loadLog;
 }
 
-TEST_F(ContentTest, CeresKeepsToPyEphemFrom1900To2100) {
-    const OrbitAnimator* orbit = orbitAnimatorOf(node("Ceres_Carrier"));
-    ASSERT_TRUE(orbit);
-    const KeplerElements& k = orbit->source.elements;
-    char elements[256];
-    snprintf(elements, sizeof(elements), "minor %.6f,%.9f,%.9f,%.7f,%.7f,%.7f,%.7f", k.epochJd, k.a,
-             k.e, k.i, k.node, k.peri, k.m);
-    std::vector<double> jds;
-    for (double jd = 2415020.5; jd <= 2488070.0; jd += 3652.5 + 37.0)
-        jds.push_back(jd);
-    const std::vector<ReferenceRow> rows = pyephemReference(elements, jds);
-    ASSERT_EQ(rows.size(), jds.size());
-    for (const ReferenceRow& row : rows) {
-        const double jdTt = std::stod(row[0]);
-        animateTo(jdTt - (SimClock(jdTt).jdTt() - jdTt));
-        const double lon = eclipticLongitude(position("Ceres") - position("Sun_Volume"));
-        EXPECT_LT(std::fabs(angleDifference(lon, std::stod(row[2]))), 0.5) << row[0];
+TEST_F(ContentTest, GreatAsteroidsFollowJplFrom1800To2400) {
+    // Integrated from the scene's elements of 2016 (Debian's stellarium-data) under the planets'
+    // pull, each keeps to swetest's JPL-based heliocentric direction within 0.01 degrees over the
+    // six centuries its asteroid file covers; on two-body ellipses they stray degrees.
+    if (!swetestAvailable())
+        GTEST_SKIP() << "swetest with its ephemeris files is not installed";
+    const struct {
+        const char* carrier;
+        char letter;
+    } asteroids[] = {{"Ceres_Carrier", 'F'},
+                     {"Pallas_Carrier", 'G'},
+                     {"Juno_Carrier", 'H'},
+                     {"Vesta_Carrier", 'I'}};
+    for (const auto& a : asteroids) {
+        const OrbitAnimator* orbit = orbitAnimatorOf(node(a.carrier));
+        ASSERT_TRUE(orbit) << a.carrier;
+        PerturbedOrbit path(orbit->source.elements);
+        const std::vector<MoonReference> rows = swetestAsteroid(a.letter, 2378505.5, 2597630.5, 41);
+        ASSERT_EQ(rows.size(), 41u) << a.carrier;
+        double worst = 0.0, worstJd = 0.0;
+        for (const MoonReference& row : rows) {
+            const Vec3d ours = path.place(row.jdTt);
+            const double degrees =
+                std::acos(std::fmin(1.0, ours.dotProduct(row.position) /
+                                             (ours.getLength() * row.position.getLength()))) /
+                degToRad;
+            if (degrees > worst)
+                worst = degrees, worstJd = row.jdTt;
+        }
+        EXPECT_LT(worst, 0.01) << a.carrier << " at JD " << worstJd;
     }
 }
 

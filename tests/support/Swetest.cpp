@@ -1,6 +1,6 @@
 // Running swetest and reading its lines.
-#include "clock/Frames.h"
 #include "support/Swetest.h"
+#include "clock/Frames.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,17 +38,18 @@ bool swetestAvailable() {
     return exists(swetestPath) && exists(std::string(ephemerisDir) + "/sat/sepm9501.se1");
 }
 
-std::vector<MoonReference> swetestMoon(int body, int centre, double firstJd, double lastJd,
-                                       int count) {
+namespace {
+
+// Rows of swetest's places of `bodyArguments` seen from `from`, at count moments (TT).
+std::vector<MoonReference> swetestRows(const char* bodyArguments, const char* from, double firstJd,
+                                       double lastJd, int count) {
     // Without -ut the dates are TT; -true gives geometric places (no aberration), -j2000 the
     // ecliptic of J2000; the name column is left out (-fJlbr) so that every line reads alike.
     const double step = count > 1 ? (lastJd - firstJd) / (count - 1) : 0.0;
-    char from[32];
-    snprintf(from, sizeof(from), centre == sunCentre ? "-hel" : "-pc%d", centre);
     char command[512];
     snprintf(command, sizeof(command),
-             "%s -bj%.6f -pv -xv%d %s -j2000 -true -fJlbr -head -n%d -s%.6f -edir%s 2>&1",
-             swetestPath, firstJd, body, from, count, step, ephemerisDir);
+             "%s -bj%.6f %s %s -j2000 -true -fJlbr -head -n%d -s%.6f -edir%s 2>&1", swetestPath,
+             firstJd, bodyArguments, from, count, step, ephemerisDir);
     std::vector<MoonReference> rows;
     FILE* pipe = popen(command, "r");
     if (!pipe)
@@ -74,4 +75,20 @@ std::vector<MoonReference> swetestMoon(int body, int centre, double firstJd, dou
     }
     pclose(pipe);
     return rows;
+}
+
+} // namespace
+
+std::vector<MoonReference> swetestMoon(int body, int centre, double firstJd, double lastJd,
+                                       int count) {
+    char from[32];
+    snprintf(from, sizeof(from), centre == sunCentre ? "-hel" : "-pc%d", centre);
+    char bodyArguments[32];
+    snprintf(bodyArguments, sizeof(bodyArguments), "-pv -xv%d", body);
+    return swetestRows(bodyArguments, from, firstJd, lastJd, count);
+}
+
+std::vector<MoonReference> swetestAsteroid(char letter, double firstJd, double lastJd, int count) {
+    const char bodyArguments[] = {'-', 'p', letter, '\0'};
+    return swetestRows(bodyArguments, "-hel", firstJd, lastJd, count);
 }

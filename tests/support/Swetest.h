@@ -1,5 +1,6 @@
 // Positions of the planets' moons from Debian's swetest with swe-sat-data (JPL's moon ephemerides
-// for 1900-2047), the independent reference of the moon tests; run at test time only.
+// for 1900-2047) and of the four great asteroids from swe-basic-data (JPL's, 1800-2400), the
+// independent reference of the moon and asteroid tests; run at test time only.
 #pragma once
 
 #include "clock/Frames.h"
@@ -22,3 +23,7 @@ constexpr int sunCentre = 0;
 
 std::vector<MoonReference> swetestMoon(int body, int centre, double firstJd, double lastJd,
                                        int count);
+
+// Heliocentric positions of Ceres, Pallas, Juno or Vesta (swetest's body letters F, G, H, I) at
+// count moments evenly spread over [firstJd, lastJd] (TT), which must lie within 1800-2400.
+std::vector<MoonReference> swetestAsteroid(char letter, double firstJd, double lastJd, int count);

@@ -2,6 +2,7 @@
 
 Usage: pyephem_reference.py planets|moon|earth JD_TT...
        pyephem_reference.py minor EPOCH,A,E,I,NODE,PERI,M JD_TT...
+       pyephem_reference.py comet PERIHELION_JD,Q,E,I,NODE,PERI JD_TT...
        pyephem_reference.py stars
        pyephem_reference.py constellations
 Prints one line per date and body: "jd name lon lat" in degrees, J2000 ecliptic (planets and
@@ -9,7 +10,8 @@ minor: heliocentric; moon: geocentric direction), or for "earth": "jd pole_ra po
 greenwich_ra greenwich_dec" in the J2000 equator (the mean pole of date and the direction of
 Greenwich, from apparent sidereal time). "minor" is a body on the heliocentric elements given
 (epoch of the mean anomaly as a TT Julian date, a in AU, angles in degrees, J2000 ecliptic), as
-PyEphem's EllipticalBody computes it. "discs" prints "jd name magnitude size" of Mars, Jupiter
+PyEphem's EllipticalBody computes it; "comet" the same from the perihelion distance and time of a
+closed orbit (a = q / (1 - e), mean anomaly 0 at perihelion). "discs" prints "jd name magnitude size" of Mars, Jupiter
 and Saturn: the visual magnitude (Saturn's with the rings) and the equatorial diameter in
 arcseconds. "stars" prints "name lon lat magnitude" of twenty-two bright
 stars of PyEphem's own star catalogue: J2000 ecliptic places at the J2000 epoch.
@@ -127,6 +129,9 @@ if __name__ == "__main__":
         sys.exit(0)
     if sys.argv[1] == "minor":
         mode, dates = minor_body(sys.argv[2]), sys.argv[3:]
+    elif sys.argv[1] == "comet":
+        t, q, e, inc, node, peri = (float(v) for v in sys.argv[2].split(","))
+        mode, dates = minor_body("%r,%r,%r,%r,%r,%r,0" % (t, q / (1 - e), e, inc, node, peri)), sys.argv[3:]
     else:
         mode, dates = {"planets": planets, "moon": moon, "earth": earth,
                          "discs": discs}[sys.argv[1]], sys.argv[2:]
