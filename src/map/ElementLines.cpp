@@ -95,14 +95,20 @@ std::string fromPerihelion(double q, double e, double perihelionJd, double epoch
 }
 
 // The angles i, node and argument of perihelion, in that order.
+// The files give angles of 0 to 360 degrees; a larger one is garbage that would turn the orbit
+// into no number at all.
+bool withinATurn(double degrees) {
+    return degrees >= -360.0 && degrees <= 360.0;
+}
+
 std::string angles(const std::string& i, const std::string& node, const std::string& peri,
                    KeplerElements& k) {
     if (!number(i, k.i) || k.i < 0.0 || k.i > 180.0)
         return "inclination \"" + i + "\" is no angle of 0 to 180 degrees";
-    if (!number(node, k.node))
-        return "ascending node \"" + node + "\" is not a number";
-    if (!number(peri, k.peri))
-        return "argument of perihelion \"" + peri + "\" is not a number";
+    if (!number(node, k.node) || !withinATurn(k.node))
+        return "ascending node \"" + node + "\" is no angle of -360 to 360 degrees";
+    if (!number(peri, k.peri) || !withinATurn(k.peri))
+        return "argument of perihelion \"" + peri + "\" is no angle of -360 to 360 degrees";
     return std::string();
 }
 
@@ -119,8 +125,8 @@ std::string readMpcMinorPlanet(const std::string& line, ImportedBody& body) {
         angles(columns(line, 60, 68), columns(line, 49, 57), columns(line, 38, 46), k);
     if (!problem.empty())
         return problem;
-    if (!number(columns(line, 27, 35), k.m))
-        return "mean anomaly \"" + columns(line, 27, 35) + "\" is not a number";
+    if (!number(columns(line, 27, 35), k.m) || !withinATurn(k.m))
+        return "mean anomaly \"" + columns(line, 27, 35) + "\" is no angle of -360 to 360 degrees";
     if (!number(columns(line, 71, 79), k.e) || !(k.e >= 0.0 && k.e < 1.0))
         return "eccentricity \"" + columns(line, 71, 79) + "\" is not below 1";
     if (!number(columns(line, 93, 103), k.a) || !(k.a > 0.0 && k.a <= maxSemiMajorAxis))
@@ -158,10 +164,13 @@ std::string readMpcComet(const std::string& line, ImportedBody& body) {
     double epoch = perihelion;
     const std::string epochText = columns(line, 82, 89);
     if (!epochText.empty()) {
+        // The fields are cut only from eight digits: a shorter text has no month or day.
+        if (epochText.size() != 8 || !digits(epochText))
+            return "epoch \"" + epochText + "\" is not a date";
         const int y = std::atoi(epochText.substr(0, 4).c_str());
         const int m = std::atoi(epochText.substr(4, 2).c_str());
-        const int d = std::atoi(epochText.substr(4 + 2).c_str());
-        if (epochText.size() != 8 || !digits(epochText) || !dateIsValid(y, m, d))
+        const int d = std::atoi(epochText.substr(6, 2).c_str());
+        if (!dateIsValid(y, m, d))
             return "epoch \"" + epochText + "\" is not a date";
         epoch = julianDay(y, m, d);
     }
@@ -216,6 +225,8 @@ std::string readJpl(const std::string& line, ImportedBody& body) {
         }
         KeplerElements& k = body.elements;
         k.epochJd = epoch, k.a = v[1], k.e = v[2], k.m = v[6];
+        if (!withinATurn(k.m))
+            return "mean anomaly " + words[at + 6] + " is no angle of -360 to 360 degrees";
         if (!(k.a > 0.0 && k.a <= maxSemiMajorAxis) || !(k.e >= 0.0 && k.e < 1.0))
             return "a " + words[at + 1] + " and e " + words[at + 2] + " make no closed orbit";
         k.n = gaussDegPerDay / std::pow(k.a, 1.5);

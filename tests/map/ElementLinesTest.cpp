@@ -139,3 +139,19 @@ TEST(ElementsFile, BrokenAndOpenLinesAreCountedWithTheirNumbersTheRestRead) {
     std::istringstream again(text);
     EXPECT_EQ(readElementsFile(again, 3.0).bodies.size(), 1u);
 }
+
+// What the fuzzer found: an epoch of five digits cut into month and day past its end, and an
+// angle of 1e308 degrees that passed as a number and made the orbit no place at all.
+TEST(ElementsFile, AShortEpochAndAnAngleBeyondATurnAreRefused) {
+    std::string shortEpoch = published[3].line;
+    shortEpoch.replace(81, 8, "19970   ");
+    const std::string hugeAngle = "     1 Ceres   61200  2.7655 0.0790 10.5864 1e308 80.2486 291.4";
+    std::istringstream in(shortEpoch + "\n" + hugeAngle + "\n");
+    const ElementsFileContents read = readElementsFile(in);
+    EXPECT_TRUE(read.bodies.empty());
+    ASSERT_EQ(read.problems.size(), 2u);
+    EXPECT_NE(read.problems[0].what.find("epoch \"19970\""), std::string::npos)
+        << read.problems[0].what;
+    EXPECT_NE(read.problems[1].what.find("argument of perihelion \"1e308\""), std::string::npos)
+        << read.problems[1].what;
+}
