@@ -126,6 +126,21 @@ for size in 800x600 1280x720; do
     echo "$line (overview / true layout; medians of $runs runs)"
 done
 
+# Standing in Paris under the sky against riding with the Earth's centre, both looking at the Moon
+# in the true layout, alternated run by run (a build without the ground view: a dash).
+for size in 800x600 1280x720; do
+    rm -rf "$work" && mkdir -p "$work" && cp -a "$build/runtime/." "$work/"
+    write_config "${size%x*}" "${size#*x}" 1
+    : >"$work/results-earth" && : >"$work/results-ground"
+    for _ in $(seq 1 "$runs"); do
+        for view in earth ground; do
+            (cd "$work" && ORBIVANE_BENCH_LAYOUT=true "$program" "$view" "$seconds" \
+                "$(date +%s%N)" 2>/dev/null | grep RESULT) >>"$work/results-$view" || true
+        done
+    done
+    echo "$size: fps from the Earth's centre $(field fps <"$work/results-earth" | median | or_dash), on the ground $(field fps <"$work/results-ground" | median | or_dash) (medians of $runs runs)"
+done
+
 # Frame pacing. The idle run measures the real program; the paced views run in the benchmark
 # program through the same main loop.
 pace() {

@@ -10,6 +10,7 @@
 //   input), flying (mouse look with the mouse moving all the time) or month (30 days per second,
 //   no input after the key).
 //   earth: riding with the Earth, looking at the Moon, drawn as fast as possible.
+//   ground: standing in Paris, looking at the Moon over the ground and under the sky, as fast.
 //   galaxy: the galaxy view (the Milky Way from outside), drawn as fast as possible.
 //   LAUNCH_NS: CLOCK_REALTIME in nanoseconds taken by the caller just before starting the process.
 //   ORBIVANE_BENCH_LAYOUT=true: every view in the true layout instead of the overview.
@@ -21,9 +22,12 @@
 #include "clock/SimClock.h"
 #include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
+#include "nav/GroundView.h"
 #include "nav/NavCamera.h"
 #include "nav/NavState.h"
 #include "nav/WorldFrame.h"
+#include "place/CurrentPlace.h"
+#include "viewer/GroundCommand.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerCommands.h"
 #include "viewer/ViewerState.h"
@@ -111,14 +115,21 @@ std::string startupFields() {
     return fields;
 }
 
-const char* const views[] = {"startup", "inner", "flight", "orbit", "paused",
-                             "flying",  "month", "earth",  "galaxy"};
+const char* const views[] = {"startup", "inner", "flight", "orbit",  "paused",
+                             "flying",  "month", "earth",  "galaxy", "ground"};
 
 // Riding with the Earth at its centre, looking at the Moon.
 void lookFromEarth() {
     const int earth = bodyTitled("Earth"), moon = bodyTitled("Moon");
     if (earth >= 0 && moon >= 0)
         setRideChoices(bodies()[earth].listedPosition, bodies()[moon].listedPosition);
+}
+
+// Standing in Paris, in the true layout, turned to the Moon.
+void standInParis() {
+    const PlaceReading paris = readPlace("48.8566,2.3522", {});
+    if (paris.ok && choosePlace(paris.place) && standAtPlace())
+        aimFromGround(bodyTitled("Moon"));
 }
 
 bool knownView(const char* view) {
@@ -173,6 +184,8 @@ void prepareView(const char* view) {
         lookFromEarth();
     if (strcmp(view, "galaxy") == 0)
         toggleGalaxyView();
+    if (strcmp(view, "ground") == 0)
+        standInParis();
     if (strcmp(view, "paused") == 0) {
         simulationClock().setRate(0.0);
     }
@@ -189,10 +202,11 @@ void prepareView(const char* view) {
 
 int main(int argc, char** argv) {
     if (argc != 4 || !knownView(argv[1])) {
-        fprintf(stderr,
-                "usage: %s startup|inner|flight|orbit|paused|flying|month|earth|galaxy SECONDS "
-                "LAUNCH_NS\n",
-                argv[0]);
+        fprintf(
+            stderr,
+            "usage: %s startup|inner|flight|orbit|paused|flying|month|earth|galaxy|ground SECONDS "
+            "LAUNCH_NS\n",
+            argv[0]);
         return 2;
     }
     double seconds = atof(argv[2]);

@@ -9,8 +9,8 @@
 #include "app/MainLoop.h"
 #include "app/ObjectReport.h"
 #include "app/PositionsReport.h"
-#include "app/SkyReport.h"
 #include "app/RecordingRun.h"
+#include "app/SkyReport.h"
 #include "base/AppContext.h"
 #include "base/EngineDevice.h"
 #include "base/LoadingHeap.h"
@@ -24,8 +24,11 @@
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
+#include "nav/BodyCatalog.h"
 #include "nav/CameraRig.h"
+#include "nav/GroundView.h"
 #include "place/CurrentPlace.h"
+#include "viewer/GroundCommand.h"
 #include "viewer/MessageBox.h"
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
@@ -152,6 +155,24 @@ bool sizeFitsDisplay(const CommandLine& line) {
     return false;
 }
 
+// --ground: the camera on the place's ground, turned to --look-at's body when one is named.
+bool standOnStartupGround(const CommandLine& line) {
+    if (!standAtPlace()) {
+        fprintf(stderr, "orbivane: --ground needs a place: give --place\n");
+        return false;
+    }
+    if (line.lookAt.empty())
+        return true;
+    const int body = bodyNamed(line.lookAt);
+    if (body < 0) {
+        fprintf(stderr, "orbivane: --look-at \"%s\": no such body to look at from the ground\n",
+                line.lookAt.c_str());
+        return false;
+    }
+    aimFromGround(body);
+    return true;
+}
+
 // The settings keep a place that this run could not read or use.
 bool settingsPlaceUnused = false;
 
@@ -271,7 +292,8 @@ int runApplication(int argc, const char* const* argv) {
     if (line.layout >= 0)
         shown.trueLayout = line.layout == 1;
     showRememberedView(shown);
-    if (!chooseCameraTitles(line.lookFrom, line.lookAt)) {
+    if (!(line.ground ? standOnStartupGround(line)
+                      : chooseCameraTitles(line.lookFrom, line.lookAt))) {
         shutDownApplication(appContext);
         return 2;
     }

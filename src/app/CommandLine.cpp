@@ -279,6 +279,7 @@ const OptionSpec options[] = {
     {"--version", nullptr},
     {"--place", setPlace},
     {"--print-sky", nullptr},
+    {"--ground", nullptr},
     // The comets and asteroids the user adds and takes away.
     {"--add-elements", [](CommandLine& l, const std::string& v,
                           std::string& w) { return setText(l.addElementsFile, v, w); }},
@@ -302,6 +303,8 @@ void applyFlag(CommandLine& line, const char* name) {
         line.verbose = true;
     else if (strcmp(name, "--print-sky") == 0)
         line.printSky = true;
+    else if (strcmp(name, "--ground") == 0)
+        line.ground = true;
     else if (strcmp(name, "--help") == 0)
         line.action = CommandLine::Action::help;
     else if (line.action != CommandLine::Action::help)
@@ -413,6 +416,8 @@ const char* commandLineHelp() {
            "                      ra_deg,dec_deg,azimuth_deg,altitude_deg,\n"
            "                      apparent_altitude_deg,distance_au,magnitude,rise_utc,\n"
            "                      transit_utc,set_utc (the place's local day)\n"
+           "  --ground            start standing on the ground at the place (--place, or the\n"
+           "                      one kept), --look-at BODY turning the view to that body\n"
            "  --record FILE       render a video of --duration SECONDS and exit: every frame at\n"
            "                      an exact step of simulated time, at --size; FILE .mp4 or\n"
            "                      .webm (made by ffmpeg), or a folder for numbered PNG frames\n"

@@ -35,6 +35,7 @@ struct CommandLine {
     // gives it; empty when not given.
     std::string place;
     bool printSky = false; // --print-sky, with a --place on the Earth
+    bool ground = false;   // --ground: start standing at the place
     // A recording: --record FILE --duration SECONDS [--fps N] [--frames FROM-TO], at --size.
     bool recording = false;
     RecordingPlan record;

@@ -10,6 +10,7 @@
 #include "nav/CameraLimits.h"
 #include "nav/CameraRig.h"
 #include "nav/DepthSlabs.h"
+#include "nav/GroundView.h"
 #include "nav/NavState.h"
 #include "nav/ScreenView.h"
 #include "nav/ViewUp.h"
@@ -135,6 +136,7 @@ void startFlight(const FlightRequest& request, int target) {
 
 // A go-to or the home flight takes the camera over from the Camera dialog and mouse look.
 void takeOverCamera() {
+    leaveGround();
     setRideChoices(0, 0);
     leaveMouseLook();
 }
@@ -373,6 +375,10 @@ void cancelFlight() {
 }
 
 void dragView(s32 dx, s32 dy) {
+    if (onGround()) {
+        turnOnGround(dx, dy);
+        return;
+    }
     if (nav.mode == CameraMode::following && !riding()) {
         nav.followDirection =
             turnDirection(nav.followDirection, -dx * dragRadiansPerPixel, dy * dragRadiansPerPixel);
@@ -387,6 +393,10 @@ void dragView(s32 dx, s32 dy) {
 }
 
 void wheelView(int notches) {
+    if (onGround()) {
+        zoomFieldOfView(notches);
+        return;
+    }
     if (cameraRig.lookFromIndex >= 1) {
         moveRiding(notches);
         return;
@@ -421,6 +431,12 @@ void placeViewerCamera(scene::ICameraSceneNode* camera) {
     nav.lastFrameMs = now;
     const std::vector<ShownSphere> spheres = shownSpheres();
     frameSpheres = &spheres;
+    if (onGround()) {
+        placeOnGround(camera);
+        fitNearPlane(camera);
+        frameSpheres = nullptr;
+        return;
+    }
     if (riding()) {
         nav.mode = CameraMode::free;
         placeRiding(camera);

@@ -7,6 +7,7 @@
 #include "motion/WorldLayout.h"
 #include "nav/CameraRig.h"
 #include "nav/DepthSlabs.h"
+#include "nav/GroundView.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ using namespace irr;
 namespace {
 
 const DepthSlab* slabNow = nullptr;
+bool farthestSlab = true;
 int slabCount = 1;
 
 // The drawn bodies and rings (the objects with a true size), as far as the camera sees them.
@@ -66,9 +68,11 @@ void drawInSlabs(scene::ICameraSceneNode* camera) {
         if (i > 0)
             appContext.driver->clearZBuffer();
         slabNow = &slabs[i];
+        farthestSlab = i == 0;
         smgr->drawAll();
     }
     slabNow = nullptr;
+    farthestSlab = true;
     for (scene::ISceneNode* node : sky)
         node->setVisible(true);
     camera->setNearValue(nearValue);
@@ -83,9 +87,10 @@ void drawWorld() {
     if (worldLayout().trueShare <= 0.0 || cameraRig.galaxyView || !camera) {
         slabCount = 1;
         appContext.smgr->drawAll();
-        return;
+    } else {
+        drawInSlabs(camera);
     }
-    drawInSlabs(camera);
+    drawGround();
 }
 
 const DepthSlab* drawnSlab() {
@@ -94,4 +99,8 @@ const DepthSlab* drawnSlab() {
 
 int lastSlabCount() {
     return slabCount;
+}
+
+bool drawingSkyPass() {
+    return farthestSlab;
 }

@@ -12,3 +12,6 @@ const DepthSlab* drawnSlab();
 
 // How many slabs the last frame took (1 in the overview).
 int lastSlabCount();
+
+// True while the sky may be drawn: outside the slab passes, or in the first, farthest one.
+bool drawingSkyPass();

@@ -12,6 +12,7 @@
 #include "nav/BodyCatalog.h"
 #include "nav/CameraLimits.h"
 #include "nav/CameraRig.h"
+#include "nav/GroundView.h"
 #include "nav/NavState.h"
 #include "objects/GameLightObject.h"
 
@@ -87,11 +88,11 @@ void keepCameraDistances(double from, double to) {
     nav.zoomDistance *= ratio;
 }
 
-// What the camera is about: the body it rides with or follows (the camera is then placed from
-// it), else the camera itself (in free flight and along a flight, which may start billions of
+// What the camera is about: the body it stands on, rides with or follows (the camera is then placed
+// from it), else the camera itself (in free flight and along a flight, which may start billions of
 // kilometres from where it ends).
 Vec3d originFor(scene::ICameraSceneNode* camera, double jdTt) {
-    int anchor = riding() ? riddenBody() : -1;
+    int anchor = onGround() ? groundSpot().body : riding() ? riddenBody() : -1;
     if (anchor < 0 && nav.mode == CameraMode::following && nav.target >= 0)
         anchor = nav.target;
     if (anchor >= 0 && anchor < static_cast<int>(bodies().size()) &&

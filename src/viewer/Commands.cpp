@@ -15,6 +15,7 @@
 #include "viewer/ElementIds.h"
 #include "viewer/EventsWindow.h"
 #include "viewer/FactsPanel.h"
+#include "viewer/GroundCommand.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/OptionsDialog.h"
 #include "viewer/OrbitLines.h"
@@ -194,6 +195,8 @@ const Command table[] = {
      }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"place.choose", {key(KEY_KEY_Y)}, nullptr, L"Choose the place you stand at", placeCommand},
+    {"place.ground", {key(KEY_KEY_J)}, nullptr,
+     L"Stand on the ground at the chosen place, or fly back out", toggleGround},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
     {"camera.zoomout", {typed(L'-')}, nullptr, L"Widen the field of view",

@@ -4,8 +4,10 @@
 #include "base/AppContext.h"
 #include "base/Log.h"
 #include "map/ObjectLookup.h"
+#include "nav/GroundView.h"
 #include "place/CurrentPlace.h"
 #include "viewer/ElementIds.h"
+#include "viewer/GroundCommand.h"
 #include "viewer/ViewerState.h"
 
 #include <string>
@@ -46,6 +48,7 @@ void applyPlace(gui::IGUIElement* window) {
     const std::string typed = narrowText(edit->getText());
     if (typed.find_first_not_of(" \t") == std::string::npos) {
         clearPlace();
+        leaveGround();
         closeDialog(window);
         return;
     }
@@ -59,6 +62,7 @@ void applyPlace(gui::IGUIElement* window) {
         logMessage("ERROR: Place not set: %s", text.c_str());
         return;
     }
+    followPlaceOnGround();
     closeDialog(window);
 }
 

@@ -12,6 +12,7 @@
 #include "motion/LightTime.h"
 #include "nav/CameraRig.h"
 #include "nav/Navigation.h"
+#include "nav/SkyDome.h"
 #include "scene/MapLoader.h"
 #include "scene/StoredBodies.h"
 #include "viewer/OrbitLines.h"
@@ -90,6 +91,7 @@ void buildViewer() {
     addOrbitLines();
     // After the maps: the viewer camera is placed once the bodies moved.
     createRigCameras();
+    createSkyDome();
     markStartupPhase("orbits");
     buildInterface();
     markStartupPhase("interface");

@@ -50,6 +50,8 @@
       prints the disc's diameter and where the dot was and went.
   window_images.py central-line PICTURE.png
       Counts the pixels in the central line's orange and prints the count; fails under 150.
+  window_images.py mean-colour PICTURE LEFT TOP RIGHT BOTTOM
+      Prints the region's mean red, green and blue (0 to 255) as three whole numbers.
 """
 import sys
 
@@ -281,6 +283,11 @@ def bright_pixels(path, left, top, right, bottom):
     print(sum(1 for value in image.getdata() if value > 180))
 
 
+def mean_colour(path, left, top, right, bottom):
+    image = Image.open(path).convert("RGB").crop((left, top, right, bottom))
+    print(" ".join(str(round(value)) for value in ImageStat.Stat(image).mean))
+
+
 # The pixels two away from a point, round it.
 RING = ((-2, 0), (2, 0), (0, -2), (0, 2), (-2, -2), (2, 2), (-2, 2), (2, -2))
 
@@ -393,5 +400,7 @@ if __name__ == "__main__":
         moving_dot(sys.argv[2], sys.argv[3])
     elif command == "central-line":
         central_line(sys.argv[2])
+    elif command == "mean-colour":
+        mean_colour(sys.argv[2], *(int(v) for v in sys.argv[3:7]))
     else:
         sys.exit(__doc__)
