@@ -386,6 +386,11 @@ void dragView(s32 dx, s32 dy) {
     setCamera(cameraRig.viewerCamera, position, position + look);
 }
 
+void turnRoundFollowed(double radians) {
+    if (nav.mode == CameraMode::following && !riding())
+        nav.followDirection = turnDirection(nav.followDirection, radians, 0.0);
+}
+
 void wheelView(int notches) {
     if (cameraRig.lookFromIndex >= 1) {
         moveRiding(notches);

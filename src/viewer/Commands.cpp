@@ -20,6 +20,7 @@
 #include "viewer/OrbitLines.h"
 #include "viewer/PlaceDialog.h"
 #include "viewer/Screenshot.h"
+#include "viewer/ToursDialog.h"
 #include "viewer/ViewCapture.h"
 #include "viewer/ViewerCommands.h"
 
@@ -194,6 +195,8 @@ const Command table[] = {
      }},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"place.choose", {key(KEY_KEY_Y)}, nullptr, L"Choose the place you stand at", placeCommand},
+    {"tours.open", {key(KEY_KEY_J, bare)}, nullptr,
+     L"Play a tour: Space pauses it, Escape ends it", inSolarSystem<openToursDialog>},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
     {"camera.zoomout", {typed(L'-')}, nullptr, L"Widen the field of view",

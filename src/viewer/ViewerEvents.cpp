@@ -13,6 +13,7 @@
 #include "viewer/EscapeOrder.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/MessageBox.h"
+#include "viewer/TourRun.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -74,7 +75,7 @@ bool handleEscape(const SEvent::SKeyInput& key) {
     if (!key.PressedDown || key.Key != KEY_ESCAPE)
         return false;
     cancelFlight();
-    if (closeTopmost())
+    if (closeTopmost() || handleTourKey(key))
         return true;
     if (const Command* command = commandOfKey(key))
         command->run();
@@ -89,6 +90,8 @@ bool handleKeyDown(const SEvent::SKeyInput& key) {
     endNoticeAtKey();
     if (findBoxOpen())
         return handleFindKey(key);
+    if (handleTourKey(key))
+        return true;
     if (cameraRig.galaxyView)
         return false;
     const Command* command = commandOfKey(key);
