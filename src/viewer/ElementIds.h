@@ -55,6 +55,8 @@ enum ElementId : irr::s32 {
     idMessageScrollBar, // a message box taller than the window scrolls its text
     idPlaceWindow,
     idToursWindow,
+    idTourCaption, // a tour's caption, and its shadow under it
+    idTourShadow,
 
     idFirstCommandButton = 500,
 };

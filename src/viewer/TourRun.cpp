@@ -10,6 +10,7 @@
 #include "nav/NavState.h"
 #include "record/TourPlayer.h"
 #include "viewer/Commands.h"
+#include "viewer/ElementIds.h"
 #include "viewer/ViewCapture.h"
 
 #include <fstream>
@@ -27,8 +28,6 @@ struct TourRun {
     double heldRate = 0.0;    // the clock's rate while the tour is paused
     double tourTime = 0.0;    // seconds played
     double captionUntil = -1; // tour time the caption goes at; -1: at the next caption
-    gui::IGUIStaticText* caption = nullptr;
-    gui::IGUIStaticText* shadow = nullptr;
 };
 
 TourRun run;
@@ -36,10 +35,14 @@ TourRun run;
 // Larger than every tour: a file past it is not a tour.
 constexpr std::streamsize largestTourFile = 16 * 1024 * 1024;
 
-gui::IGUIStaticText* captionText(video::SColor colour) {
+// The caption's text of that id, made when there is none yet; looked up each time, since a new
+// start-up (another renderer) builds the interface again.
+gui::IGUIElement* captionText(s32 id, video::SColor colour) {
     gui::IGUIEnvironment* gui = appContext.guienv;
+    if (gui::IGUIElement* made = gui->getRootGUIElement()->getElementFromId(id, false))
+        return made;
     gui::IGUIStaticText* text =
-        gui->addStaticText(L"", core::rect<s32>(0, 0, 1, 1), false, true, nullptr, -1, false);
+        gui->addStaticText(L"", core::rect<s32>(0, 0, 1, 1), false, true, nullptr, id, false);
     if (gui::IGUIFont* font = gui->getFont("media_fonts/Caption_28px.xml"))
         text->setOverrideFont(font);
     text->setOverrideColor(colour);
@@ -49,25 +52,20 @@ gui::IGUIStaticText* captionText(video::SColor colour) {
 
 // The caption in the lower third, clear of the read-outs at the bottom; the shadow 2 pixels
 // below and to the right.
-void placeCaption() {
+void showTourCaption(const std::string& text, double seconds) {
     const core::dimension2d<u32> screen = appContext.driver->getScreenSize();
     const s32 w = static_cast<s32>(screen.Width), h = static_cast<s32>(screen.Height);
     const core::rect<s32> area(w / 10, h / 2, w - w / 10, h - 90);
-    run.shadow->setRelativePosition(area + core::position2d<s32>(2, 2));
-    run.caption->setRelativePosition(area);
-}
-
-void showTourCaption(const std::string& text, double seconds) {
-    if (!run.caption) {
-        run.shadow = captionText(video::SColor(255, 0, 0, 0));
-        run.caption = captionText(video::SColor(255, 255, 255, 255));
-    }
     const core::stringw wide(text.c_str());
-    run.shadow->setText(wide.c_str());
-    run.caption->setText(wide.c_str());
-    placeCaption();
-    run.shadow->setVisible(!text.empty());
-    run.caption->setVisible(!text.empty());
+    // The shadow first, so that the letters are drawn over it.
+    gui::IGUIElement* shadow = captionText(idTourShadow, video::SColor(255, 0, 0, 0));
+    gui::IGUIElement* caption = captionText(idTourCaption, video::SColor(255, 255, 255, 255));
+    shadow->setRelativePosition(area + core::position2d<s32>(2, 2));
+    caption->setRelativePosition(area);
+    for (gui::IGUIElement* part : {shadow, caption}) {
+        part->setText(wide.c_str());
+        part->setVisible(!text.empty());
+    }
     run.captionUntil = seconds > 0.0 ? run.tourTime + seconds : -1.0;
 }
 
@@ -154,8 +152,6 @@ void updateTour() {
     const double seconds = run.player->paused() ? 0.0 : (now - run.lastMs) / 1000.0;
     run.lastMs = now;
     run.tourTime += seconds;
-    if (run.caption)
-        placeCaption();
     if (run.captionUntil >= 0.0 && run.tourTime >= run.captionUntil - 1e-6)
         showTourCaption("", 0.0);
     if (!run.player->advance(seconds)) {
@@ -190,6 +186,7 @@ void endTour() {
     if (run.player && run.player->paused())
         simulationClock().setRate(run.heldRate);
     run.player.reset();
-    if (run.caption)
+    if (appContext.guienv &&
+        appContext.guienv->getRootGUIElement()->getElementFromId(idTourCaption, false))
         showTourCaption("", 0.0);
 }
