@@ -86,12 +86,13 @@ bool handleEscape(const SEvent::SKeyInput& key) {
 // ends a flight first; the solar-system commands wait until the user comes back from the galaxy
 // view.
 bool handleKeyDown(const SEvent::SKeyInput& key) {
+    // A tour's pause leaves its flight going, to go on where it was.
+    if (!findBoxOpen() && handleTourKey(key))
+        return true;
     cancelFlight();
     endNoticeAtKey();
     if (findBoxOpen())
         return handleFindKey(key);
-    if (handleTourKey(key))
-        return true;
     if (cameraRig.galaxyView)
         return false;
     const Command* command = commandOfKey(key);
