@@ -291,6 +291,8 @@ namespace {
 void flyToBody(int index, const Vec3d* side) {
     if (index < 0 || index >= static_cast<int>(bodies().size()))
         return;
+    // The flight is the later order: a pose asked for in the same frame (a tour's view) gives way.
+    forgetCameraPose();
     const Body& body = bodies()[index];
     const double radius = bodyRadius(body);
     const double closest = closestTo(body);

@@ -28,6 +28,7 @@ struct TourRun {
     double heldRate = 0.0;    // the clock's rate while the tour is paused
     double tourTime = 0.0;    // seconds played
     double captionUntil = -1; // tour time the caption goes at; -1: at the next caption
+    bool drawnOnce = false;   // the scene was drawn since the tour started
 };
 
 TourRun run;
@@ -75,7 +76,7 @@ void goToNamed(const std::string& name) {
         logMessage("ERROR: Tour \"%s\": no body is named \"%s\".", run.file.c_str(), name.c_str());
         return;
     }
-    nav.selected = body;
+    // Not selected: the selected body's facts would stand under the captions.
     goToBody(body);
 }
 
@@ -135,6 +136,7 @@ bool startTour(const std::string& file, double& seconds) {
     endTour();
     run.file = file;
     run.tourTime = 0.0;
+    run.drawnOnce = false;
     run.lastMs = navRealTimeMs();
     run.player = std::make_unique<TourPlayer>(std::move(steps), sceneActions());
     logMessage("Tour \"%s\": %.0f seconds.", file.c_str(), seconds);
@@ -149,6 +151,14 @@ void updateTour() {
     if (!run.player)
         return;
     const u32 now = navRealTimeMs();
+    // A flight asked for before the scene was first drawn would start from the bodies' places
+    // before the animators put them: the steps wait one frame (a recording's first frame is
+    // drawn twice, so its written frame 0 has them).
+    if (!run.drawnOnce) {
+        run.drawnOnce = true;
+        run.lastMs = now;
+        return;
+    }
     const double seconds = run.player->paused() ? 0.0 : (now - run.lastMs) / 1000.0;
     run.lastMs = now;
     run.tourTime += seconds;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Tours in a real window (Xvfb, OpenGL): each shipped tour, recorded at 2 frames a second, plays to
-# its end without an error line and gives as many frames as it lasts; a tour with wrong lines names
+# Tours in a real window (Xvfb, OpenGL): each shipped tour, recorded at 2 frames a second for a
+# second more than it lasts (--duration), plays to its end without an error line; a tour with wrong lines names
 # each by line and column and plays the rest; a share of a tour's frames is byte for byte those of
 # the whole. The frames are kept in the scratch folder for a look.
 # Arguments: PROGRAM BUILD_DIR.
@@ -31,12 +31,13 @@ play() {
 }
 
 for name in solar-system galilean-moons halley-1986; do
-    play "$name.log" "tours/$name.tour" "$name" || fail "$name failed: $(tail -3 "$work/$name.log")"
+    seconds=$(awk '$1 == "wait" || $1 == "orbit" { s += $2 } END { print s + 1 }' "$work/tours/$name.tour")
+    play "$name.log" "tours/$name.tour" "$name" --duration "$seconds" ||
+        fail "$name failed: $(tail -3 "$work/$name.log")"
     ! grep -q "ERROR" "$work/$name.log" || fail "$name: $(grep ERROR "$work/$name.log")"
     grep -q "played to its end" "$work/$name.log" || fail "$name did not play to its end"
-    seconds=$(awk '$1 == "wait" || $1 == "orbit" { s += $2 } END { print s }' "$work/tours/$name.tour")
     frames=$(ls "$work/$name" | wc -l)
-    expected=$(awk -v s="$seconds" 'BEGIN { n = int(s * 2 + 0.5); print (n > 0 ? n : 1) }')
+    expected=$(awk -v s="$seconds" 'BEGIN { print int(s * 2 + 0.5) }')
     [ "$frames" = "$expected" ] || fail "$name: $frames frames for $seconds seconds"
 done
 
@@ -49,7 +50,7 @@ wait soon
 caption 1 Still playing
 wait 1
 TOUR
-play broken.log broken.tour broken || fail "a tour with wrong lines failed: $(tail -3 "$work/broken.log")"
+play broken.log broken.tour broken --duration 2 || fail "a tour with wrong lines failed: $(tail -3 "$work/broken.log")"
 for told in 'line 2, column 1: unknown step "fly"' 'line 3, column 6: "Vulcan" names no body' \
     'line 4, column 9: "no.such.command" is no command' 'line 5, column 6: "soon" is not a number'; do
     grep -qF "$told" "$work/broken.log" || fail "not told: $told; $(grep ERROR "$work/broken.log")"
