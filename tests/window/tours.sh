@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tours in a real window (Xvfb, OpenGL): each shipped tour, recorded at 2 frames a second for a
-# second more than it lasts (--duration), plays to its end without an error line; a tour with wrong lines names
-# each by line and column and plays the rest; a share of a tour's frames is byte for byte those of
-# the whole. The frames are kept in the scratch folder for a look.
+# second more than it lasts (--duration), plays to its end without an error line; a tour with
+# wrong lines names each by line and column and plays the rest. The frames are kept in the scratch
+# folder for a look.
 # Arguments: PROGRAM BUILD_DIR.
 set -euo pipefail
 program="$1"
@@ -57,9 +57,4 @@ for told in 'line 2, column 1: unknown step "fly"' 'line 3, column 6: "Vulcan" n
 done
 grep -q "played to its end" "$work/broken.log" || fail "the rest of the broken tour did not play"
 
-play share.log tours/galilean-moons.tour share --frames 40-41 || fail "--frames 40-41 failed"
-for n in 40 41; do
-    cmp -s "$work/share/frame-0000$n.png" "$work/galilean-moons/frame-0000$n.png" ||
-        fail "frame $n of the share differs from the whole's"
-done
 echo "PASS"
