@@ -7,6 +7,7 @@ install(FILES ${CMAKE_BINARY_DIR}/runtime/data.dat ${CMAKE_BINARY_DIR}/runtime/C
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orbivane)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/runtime/maps ${CMAKE_BINARY_DIR}/runtime/media_fonts
                   ${CMAKE_BINARY_DIR}/runtime/media_gui ${CMAKE_BINARY_DIR}/runtime/sky
+                  ${CMAKE_BINARY_DIR}/runtime/tours
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orbivane)
 install(FILES ${ORBIVANE_DESKTOP_DIR}/${ORBIVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

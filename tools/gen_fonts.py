@@ -14,6 +14,8 @@ FONTS = {
     "SegoeUI_9px": ("DejaVuSans.ttf", 9),
     "SansSerif_14px": ("DejaVuSans.ttf", 14),
     "Impact_11px": ("DejaVuSansCondensed-Bold.ttf", 11),
+    # A tour's captions, read from across a room.
+    "Caption_28px": ("DejaVuSans-Bold.ttf", 28),
 }
 FIRST_CHAR, LAST_CHAR = 32, 126
 ATLAS_WIDTH = 256

@@ -33,6 +33,7 @@
 #include "viewer/RememberedViewState.h"
 #include "viewer/StartupChoices.h"
 #include "viewer/StartupNotice.h"
+#include "viewer/TourRun.h"
 #include "viewer/ViewCapture.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowLayout.h"
@@ -255,6 +256,31 @@ void chooseSettingsPlace(const CommandLine& line, const AppContext& context, dou
         jdUt = parsed.jdUt;
 }
 
+// --tour: the tour started, and a recording without --duration as long as the tour; false after
+// a message when the tour cannot be played or the frames asked for lie outside it.
+bool startLaunchTour(CommandLine& line) {
+    double seconds = 0.0;
+    if (!startTour(line.tour, seconds))
+        return false;
+    if (!line.recording || line.hasDuration)
+        return true;
+    line.record.seconds = std::max(seconds, 1.0 / line.record.fps);
+    const long long count = recordingFrameCount(line.record);
+    if (count > mostFrames) {
+        logMessage("ERROR: Tour \"%s\" makes %lld frames; a recording has at most %lld.",
+                   line.tour.c_str(), count, mostFrames);
+        return false;
+    }
+    if (!line.hasFrames) {
+        line.record.last = count - 1;
+    } else if (line.record.last >= count) {
+        logMessage("ERROR: --frames %lld-%lld: the tour's frames are 0-%lld.", line.record.first,
+                   line.record.last, count - 1);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runApplication(int argc, const char* const* argv) {
@@ -301,6 +327,10 @@ int runApplication(int argc, const char* const* argv) {
         setFieldOfViewDegrees(line.fovDegrees);
     if (!line.view.empty())
         restoreViewFrom(line.view); // what is wrong is told, the rest used
+    if (!line.tour.empty() && !startLaunchTour(line)) {
+        shutDownApplication(appContext);
+        return 2;
+    }
     if (line.recording) {
         const SimClock& clock = simulationClock();
         const int code = recordVideo(appContext, line.record, clock.jdUt(), clock.rate());

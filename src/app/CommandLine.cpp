@@ -213,15 +213,15 @@ std::string checkRecording(const CommandLine& line) {
         return line.hasDuration || line.hasFps || line.hasFrames
                    ? "--duration, --fps and --frames need --record FILE"
                    : "";
-    if (!line.hasDuration)
-        return "--record needs --duration SECONDS";
+    if (!line.hasDuration && line.tour.empty())
+        return "--record needs --duration SECONDS (or --tour FILE, whose length it then takes)";
     if (!line.screenshotFile.empty() || line.printPositions || !line.printObject.empty())
         return "--record draws a video: it goes with neither --screenshot nor --print-*";
     const long long count = recordingFrameCount(line.record);
     if (count > mostFrames)
         return "--duration and --fps make " + std::to_string(count) +
                " frames; a recording has at most " + std::to_string(mostFrames);
-    if (line.hasFrames && line.record.last >= count)
+    if (line.hasDuration && line.hasFrames && line.record.last >= count)
         return "--frames " + std::to_string(line.record.first) + "-" +
                std::to_string(line.record.last) + ": the recording's frames are 0-" +
                std::to_string(count - 1);
@@ -263,6 +263,8 @@ const OptionSpec options[] = {
     {"--frames", setFrames},
     {"--view",
      [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.view, v, w); }},
+    {"--tour",
+     [](CommandLine& l, const std::string& v, std::string& w) { return setText(l.tour, v, w); }},
     {"--print-positions", nullptr},
     {"--print-object",
      [](CommandLine& l, const std::string& v, std::string& w) {
@@ -427,6 +429,8 @@ const char* commandLineHelp() {
            "                      files numbered as in the whole, for one share of a long film\n"
            "  --view TEXT         start in the view of a view text (Ctrl+C copies one), or of\n"
            "                      a picture the program saved (--view FILE.png or .jpg)\n"
+           "  --tour FILE         play a tour: a text file of steps, one a line (Space pauses\n"
+           "                      it, Escape ends it); with --record, recorded for its length\n"
            "  --verbose           also show on the terminal what is loaded (the log file\n"
            "                      $XDG_STATE_HOME/orbivane/orbivane.log always has it)\n"
            "  --add-elements FILE add the comets and asteroids of FILE (the MPC's MPCORB.DAT or\n"

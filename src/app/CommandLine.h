@@ -42,6 +42,8 @@ struct CommandLine {
     bool hasDuration = false, hasFps = false, hasFrames = false;
     // A view passed on: --view TEXT, or a picture of the program (a .png) that carries one.
     std::string view;
+    // A tour to play: --tour FILE; with --record its length is the recording's unless --duration.
+    std::string tour;
     // The comets and asteroids the user adds and takes away.
     std::string addElementsFile; // --add-elements FILE
     double maxMagnitude = 1e9;   // --max-magnitude M: only bodies this bright or brighter

@@ -54,6 +54,9 @@ bool checkLaunchPaths(CommandLine& line) {
             return refuse("--screenshot", line.screenshotFile,
                           "is in a folder that does not exist");
     }
+    // A tour named as the data folder has it (tours/solar-system.tour) is found there.
+    if (!line.tour.empty() && access(line.tour.c_str(), F_OK) == 0)
+        line.tour = absolutePath(line.tour);
     if (isViewPicturePath(line.view))
         line.view = absolutePath(line.view);
     if (line.recording) {

@@ -12,6 +12,7 @@
 #include "record/VideoEncoder.h"
 #include "viewer/FrameCapture.h"
 #include "viewer/FrameUpdate.h"
+#include "viewer/TourRun.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerState.h"
 
@@ -39,11 +40,17 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // Frame n's moment for everything that moves: the scene's animators and fades (the engine
 // timer), the camera and captions (the navigation's clock) and the bodies (the simulated clock).
+// A tour sets the date and the rate as it goes: its clock moves on by a frame's step instead.
 void setFrameMoment(AppContext& context, const RecordingPlan& plan, long long n, double jdUt,
-                    double rate) {
+                    double rate, bool stepped) {
+    static long long lastTourFrame = 0;
     frameMs = frameCameraMs(n, plan.fps);
     context.timer->setTime(frameMs);
-    simulationClock().setJdUt(jdUt + frameSimulatedSeconds(n, plan.fps, rate) / 86400.0);
+    if (!stepped)
+        simulationClock().setJdUt(jdUt + frameSimulatedSeconds(n, plan.fps, rate) / 86400.0);
+    else if (n > lastTourFrame)
+        simulationClock().advance(1.0 / plan.fps);
+    lastTourFrame = n;
 }
 
 // Draws one frame and writes it when `path` is not empty; false with why.
@@ -150,7 +157,10 @@ int recordVideo(AppContext& context, const RecordingPlan& plan, double jdUt, dou
     // in it (the Sun), and what a frame takes from the one before (the camera that sees the light
     // time, easing) has then settled in a share of the frames as it stands in the whole.
     constexpr long long settlingFrames = 4;
-    const long long firstDrawn = std::max(0LL, plan.first - settlingFrames);
+    // What a tour's frame shows follows from every step before it: a share of a tour's frames
+    // draws them all from the first.
+    const bool tour = tourPlaying();
+    const long long firstDrawn = tour ? 0 : std::max(0LL, plan.first - settlingFrames);
     for (long long n = firstDrawn - 1; n <= plan.last; ++n) {
         if (!context.device->run()) {
             logMessage("ERROR: Recording stopped at frame %lld: the window was closed; the "
@@ -158,7 +168,7 @@ int recordVideo(AppContext& context, const RecordingPlan& plan, double jdUt, dou
                        n, folder.c_str());
             return 1;
         }
-        setFrameMoment(context, plan, std::max(n, firstDrawn), jdUt, rate);
+        setFrameMoment(context, plan, std::max(n, firstDrawn), jdUt, rate, tour);
         const std::string path = n < plan.first ? "" : folder + "/" + recordingFrameName(n);
         if (!drawFrame(context, path, why)) {
             logMessage("ERROR: Recording: frame %lld: %s; the frames before it are kept in "

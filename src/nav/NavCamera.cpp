@@ -293,6 +293,8 @@ namespace {
 void flyToBody(int index, const Vec3d* side) {
     if (index < 0 || index >= static_cast<int>(bodies().size()))
         return;
+    // The flight is the later order: a pose asked for in the same frame (a tour's view) gives way.
+    forgetCameraPose();
     const Body& body = bodies()[index];
     const double radius = bodyRadius(body);
     const double closest = closestTo(body);
@@ -390,6 +392,11 @@ void dragView(s32 dx, s32 dy) {
     const Vec3d look = turnDirection(viewDirection(cameraRig.viewerCamera),
                                      dx * dragRadiansPerPixel, dy * dragRadiansPerPixel);
     setCamera(cameraRig.viewerCamera, position, position + look);
+}
+
+void turnRoundFollowed(double radians) {
+    if (nav.mode == CameraMode::following && !riding())
+        nav.followDirection = turnDirection(nav.followDirection, radians, 0.0);
 }
 
 void wheelView(int notches) {

@@ -42,6 +42,10 @@ void cancelFlight();
 // A left drag of (dx, dy) pixels: turns the view round the followed body, or in place.
 void dragView(irr::s32 dx, irr::s32 dy);
 
+// Turns the camera round the followed body by `radians` about the scene's up axis (a tour's
+// orbit); nothing when no body is followed.
+void turnRoundFollowed(double radians);
+
 // Wheel notches (positive: away from the user, forwards): zoom while following, nearer or
 // farther while riding, forwards or backwards in free flight.
 void wheelView(int notches);

@@ -21,6 +21,7 @@
 #include "viewer/OrbitLines.h"
 #include "viewer/PlaceDialog.h"
 #include "viewer/Screenshot.h"
+#include "viewer/ToursDialog.h"
 #include "viewer/ViewCapture.h"
 #include "viewer/ViewerCommands.h"
 
@@ -197,6 +198,8 @@ const Command table[] = {
     {"place.choose", {key(KEY_KEY_Y)}, nullptr, L"Choose the place you stand at", placeCommand},
     {"place.ground", {key(KEY_KEY_J)}, nullptr,
      L"Stand on the ground at the chosen place, or fly back out", toggleGround},
+    {"tours.open", {key(KEY_KEY_T, KeyModifier::control)}, nullptr,
+     L"Play a tour: Space pauses it, Escape ends it", inSolarSystem<openToursDialog>},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
     {"camera.zoomout", {typed(L'-')}, nullptr, L"Widen the field of view",

@@ -7,6 +7,7 @@
 #include "viewer/EventsWindow.h"
 #include "viewer/OptionsDialog.h"
 #include "viewer/PlaceDialog.h"
+#include "viewer/ToursDialog.h"
 
 using namespace irr;
 
@@ -20,6 +21,7 @@ const DialogKind dialogs[] = {
     {idDateWindow, handleDateEvent},
     {idEventsWindow, handleEventsWindowEvent},
     {idPlaceWindow, handlePlaceEvent},
+    {idToursWindow, handleToursEvent},
 };
 // clang-format on
 

@@ -37,6 +37,9 @@ enum ElementId : irr::s32 {
     idPlaceEdit,
     idPlaceError,
 
+    // The Tours window's list.
+    idToursList,
+
     // Windows and captions.
     idCameraWindow = 100,
     idOptionsWindow,
@@ -51,6 +54,9 @@ enum ElementId : irr::s32 {
     idFactsPanel,
     idMessageScrollBar, // a message box taller than the window scrolls its text
     idPlaceWindow,
+    idToursWindow,
+    idTourCaption, // a tour's caption, and its shadow under it
+    idTourShadow,
 
     idFirstCommandButton = 500,
 };

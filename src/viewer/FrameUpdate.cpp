@@ -20,6 +20,7 @@
 #include "viewer/FactsPanel.h"
 #include "viewer/SystemInfoText.h"
 #include "viewer/TimePanel.h"
+#include "viewer/TourRun.h"
 #include "viewer/Viewer.h"
 #include "viewer/ViewerPanels.h"
 #include "viewer/ViewerState.h"
@@ -104,6 +105,7 @@ void setRecordingFrames(bool on) {
 bool updateFrame() {
     if (!recordingFrames)
         clockControls().advanceToRealTime(appContext.timer->getRealTime());
+    updateTour();
     if (!runFades())
         return false;
     placeLightObserver(cameraRig.viewerCamera);

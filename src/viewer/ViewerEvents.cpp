@@ -13,6 +13,7 @@
 #include "viewer/EscapeOrder.h"
 #include "viewer/InfoWindows.h"
 #include "viewer/MessageBox.h"
+#include "viewer/TourRun.h"
 #include "viewer/ViewerState.h"
 
 using namespace irr;
@@ -74,7 +75,7 @@ bool handleEscape(const SEvent::SKeyInput& key) {
     if (!key.PressedDown || key.Key != KEY_ESCAPE)
         return false;
     cancelFlight();
-    if (closeTopmost())
+    if (closeTopmost() || handleTourKey(key))
         return true;
     if (const Command* command = commandOfKey(key))
         command->run();
@@ -85,6 +86,9 @@ bool handleEscape(const SEvent::SKeyInput& key) {
 // ends a flight first; the solar-system commands wait until the user comes back from the galaxy
 // view.
 bool handleKeyDown(const SEvent::SKeyInput& key) {
+    // A tour's pause leaves its flight going, to go on where it was.
+    if (!findBoxOpen() && handleTourKey(key))
+        return true;
     cancelFlight();
     endNoticeAtKey();
     if (findBoxOpen())
