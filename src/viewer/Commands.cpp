@@ -194,12 +194,13 @@ const Command table[] = {
          clockControls().backToNow();
          clearCaption();
      }},
+    // Before T alone, which takes T with any modifier.
+    {"tours.open", {key(KEY_KEY_T, KeyModifier::control)}, nullptr,
+     L"Play a tour: Space pauses it, Escape ends it", inSolarSystem<openToursDialog>},
     {"time.date", {key(KEY_KEY_T)}, L"T", L"Set the date and time", dateCommand},
     {"place.choose", {key(KEY_KEY_Y)}, nullptr, L"Choose the place you stand at", placeCommand},
     {"place.ground", {key(KEY_KEY_J)}, nullptr,
      L"Stand on the ground at the chosen place, or fly back out", toggleGround},
-    {"tours.open", {key(KEY_KEY_T, KeyModifier::control)}, nullptr,
-     L"Play a tour: Space pauses it, Escape ends it", inSolarSystem<openToursDialog>},
     {"camera.zoomin", {typed(L'+')}, nullptr, L"Narrow the field of view",
      [] { zoomFieldOfView(1); }, nullptr, false, zooms},
     {"camera.zoomout", {typed(L'-')}, nullptr, L"Widen the field of view",
