@@ -21,6 +21,7 @@
 #include "base/WindowSize.h"
 #include "clock/DateParser.h"
 #include "clock/LocalTime.h"
+#include "clock/PathWorker.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/ObjectLookup.h"
@@ -110,6 +111,9 @@ bool startApplication(AppContext& context) {
     beginLoadingHeap();
     buildViewer();
     endLoadingHeap();
+    // A date typed far away must not freeze the window while the comets' and asteroids' paths
+    // grow; pictures and recordings wait for them, so that every run draws the same frames.
+    setPathsInBackground(line.screenshotFile.empty() && !line.recording);
     // Without its data the window is empty but for the buttons: it says why, not only the log.
     if (!missingDataFolder().empty())
         showMessageBox(L"Orbivane", irr::core::stringw(missingDataFolder().c_str()).c_str());

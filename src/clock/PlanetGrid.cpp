@@ -12,30 +12,48 @@
 
 namespace {
 
-// Grid steps in days. Through ten moments a step of a seventh to an eleventh of the period keeps
-// the interpolation within 1e-5 AU of the theory (Venus; the others far closer), which changes
-// no pull measurably, and the theories, at a quarter to a half millisecond a call, cost a few
-// seconds per century for all planets together.
-const double gridSteps[pullingPlanetCount] = {0, 32, 32, 64, 256, 512, 1024, 1024};
+// Grid steps in days: an eighth to a fifteenth of each period. Through ten moments that keeps
+// the interpolation within 1e-5 AU of the place, which changes no pull measurably; a century
+// costs a hundred and forty calls of the outer planets' theories (a quarter to half a
+// millisecond each) for the four together, and the inner planets' mean elements next to nothing.
+const double gridSteps[pullingPlanetCount] = {8, 32, 32, 64, 256, 512, 512, 512};
 constexpr int points = 10;
 constexpr int chunkLength = 64;
+// The planets before this one are placed by their mean elements (innerElements).
+constexpr int firstTheoryPlanet = 4;
 
-// Mercury's VSOP87 series costs a millisecond a call; its pull on any small body is a
-// millionth of the Sun's, so its mean elements, good to a minute of arc over the centuries, do.
-// E. M. Standish, "Keplerian Elements for Approximate Positions of the Major Planets", JPL Solar
-// System Dynamics, Table 1 (1800-2050), per Julian century.
-Vec3d mercuryFromElements(double jdTt) {
+// The inner planets' VSOP87 series cost a millisecond a call and a grid of them fine enough for
+// their short periods would take most of a minute per two thousand years; their pull on a
+// small body is a millionth of the Sun's or less, so their mean elements, good to a minute of
+// arc over the six thousand years from 3000 BC, do. The Earth's is the Earth-Moon barycentre,
+// where their joint mass pulls from. E. M. Standish, "Keplerian Elements for Approximate
+// Positions of the Major Planets", JPL Solar System Dynamics, Table 2a (3000 BC - 3000 AD):
+// a (AU), e, i, mean longitude, longitude of perihelion, node (degrees), each with its rate per
+// Julian century.
+const double innerElements[firstTheoryPlanet][12] = {
+    {0.38709843, 0.00000000, 0.20563661, 0.00002123, 7.00559432, -0.00590158, 252.25166724,
+     149472.67486623, 77.45771895, 0.15940013, 48.33961819, -0.12214182},
+    {0.72332102, -0.00000026, 0.00676399, -0.00005107, 3.39777545, 0.00043494, 181.97970850,
+     58517.81560260, 131.76755713, 0.05679648, 76.67261496, -0.27274174},
+    {1.00000018, -0.00000003, 0.01673163, -0.00003661, -0.00054346, -0.01337178, 100.46691572,
+     35999.37306329, 102.93005885, 0.31795260, -5.11260389, -0.24123856},
+    {1.52371243, 0.00000097, 0.09336511, 0.00009149, 1.85181869, -0.00724757, -4.56813164,
+     19140.29934243, -23.91744784, 0.45223625, 49.71320984, -0.26852431},
+};
+
+Vec3d innerFromElements(int planet, double jdTt) {
     const double t = (jdTt - 2451545.0) / 36525.0;
-    const double longPeri = 77.45779628 + 0.16047689 * t;
-    const double node = 48.33076593 - 0.12534081 * t;
+    const double* c = innerElements[planet];
+    const double longPeri = c[8] + c[9] * t;
+    const double node = c[10] + c[11] * t;
     KeplerElements k;
     k.epochJd = jdTt;
-    k.a = 0.38709927 + 0.00000037 * t;
-    k.e = 0.20563593 + 0.00001906 * t;
-    k.i = 7.00497902 - 0.00594749 * t;
+    k.a = c[0] + c[1] * t;
+    k.e = c[2] + c[3] * t;
+    k.i = c[4] + c[5] * t;
     k.node = node;
     k.peri = longPeri - node;
-    k.m = 252.25032350 + 149472.67411175 * t - longPeri;
+    k.m = c[6] + c[7] * t - longPeri;
     return keplerPosition(k, jdTt);
 }
 
@@ -65,40 +83,56 @@ const Chunk& chunkOf(int planet, int64_t chunk) {
     for (int k = 0; k < chunkLength; ++k) {
         const double jd =
             2451545.0 + static_cast<double>(chunk * chunkLength + k) * gridSteps[planet];
-        samples[k] = ephemerisPosition(static_cast<EphemerisBody>(planet), jd);
+        samples[k] = planet < firstTheoryPlanet
+                         ? innerFromElements(planet, jd)
+                         : ephemerisPosition(static_cast<EphemerisBody>(planet), jd);
     }
     return chunks.emplace(chunk, std::move(samples)).first->second;
 }
 
-Vec3d sample(int planet, int64_t index) {
-    const int64_t chunk = floorDiv(index, chunkLength);
-    return chunkOf(planet, chunk)[static_cast<size_t>(index - chunk * chunkLength)];
-}
+// The weights of Lagrange's interpolation through equally spaced moments in the barycentric
+// form: (-1)^k times the binomial coefficient (points - 1 over k).
+struct Weights {
+    double w[points];
+    Weights() {
+        double binomial = 1.0;
+        for (int k = 0; k < points; ++k) {
+            w[k] = (k % 2 ? -1.0 : 1.0) * binomial;
+            binomial = binomial * (points - 1 - k) / (k + 1);
+        }
+    }
+};
 
 Vec3d interpolated(int planet, double jdTt) {
+    static const Weights weights;
     const double x = (jdTt - 2451545.0) / gridSteps[planet];
-    const double cell = std::floor(x);
-    const double u = x - cell;
-    const int64_t i = static_cast<int64_t>(cell);
-    const int first = 1 - points / 2;
+    const int64_t first = static_cast<int64_t>(std::floor(x)) + 1 - points / 2;
+    const int64_t chunk = floorDiv(first, chunkLength);
+    const int64_t last = chunk * chunkLength + chunkLength - 1;
+    const Chunk& a = chunkOf(planet, chunk);
+    const Chunk& b = first + points - 1 > last ? chunkOf(planet, chunk + 1) : a;
     Vec3d sum(0, 0, 0);
+    double total = 0.0;
     for (int k = 0; k < points; ++k) {
-        double weight = 1.0;
-        for (int j = 0; j < points; ++j)
-            if (j != k)
-                weight *= (u - (first + j)) / static_cast<double>(k - j);
-        sum += sample(planet, i + first + k) * weight;
+        const int64_t index = first + k;
+        const Vec3d& place = index <= last ? a[static_cast<size_t>(index - chunk * chunkLength)]
+                                           : b[static_cast<size_t>(index - last - 1)];
+        const double offset = x - static_cast<double>(index);
+        if (offset == 0.0)
+            return place;
+        const double weight = weights.w[k] / offset;
+        sum += place * weight;
+        total += weight;
     }
-    return sum;
+    return sum / total;
 }
 
 } // namespace
 
 PlanetPlaces planetPlacesForPull(double jdTt) {
     PlanetPlaces places;
-    places[0] = mercuryFromElements(jdTt);
     std::lock_guard<std::mutex> hold(grid().lock);
-    for (int planet = 1; planet < pullingPlanetCount; ++planet)
+    for (int planet = 0; planet < pullingPlanetCount; ++planet)
         places[planet] = interpolated(planet, jdTt);
     return places;
 }

@@ -2,6 +2,7 @@
 #include "motion/OrbitAnimator.h"
 #include "clock/Frames.h"
 
+#include "clock/PathWorker.h"
 #include "clock/SampledEphemeris.h"
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
@@ -13,12 +14,39 @@
 
 using namespace irr;
 
+size_t OrbitSource::setIndexAt(double jdTt) const {
+    size_t nearest = 0;
+    double nearestDays = std::fabs(elements.epochJd - jdTt);
+    for (size_t k = 0; k < laterElements.size(); ++k)
+        if (std::fabs(laterElements[k].epochJd - jdTt) < nearestDays) {
+            nearest = k + 1;
+            nearestDays = std::fabs(laterElements[k].epochJd - jdTt);
+        }
+    return nearest;
+}
+
 const KeplerElements& OrbitSource::elementsAt(double jdTt) const {
-    const KeplerElements* nearest = &elements;
-    for (const KeplerElements& set : laterElements)
-        if (std::fabs(set.epochJd - jdTt) < std::fabs(nearest->epochJd - jdTt))
-            nearest = &set;
-    return *nearest;
+    const size_t k = setIndexAt(jdTt);
+    return k == 0 ? elements : laterElements[k - 1];
+}
+
+OrbitSource withPaths(const OrbitSource& source) {
+    OrbitSource out = source;
+    if (!source.integrated() && source.solarScale && !source.fromEphemeris && !source.theory &&
+        !source.elements.hasPlane) {
+        // Near-parabolic comets (Hale-Bopp) stay on their ellipses: their osculating elements
+        // swing too far between perihelia for a line drawn from them.
+        auto closed = [](const KeplerElements& k) { return k.e < 0.99 && k.a > 0.0; };
+        bool all = closed(source.elements);
+        for (const KeplerElements& k : source.laterElements)
+            all &= closed(k);
+        if (!all)
+            return out;
+        out.paths.push_back(std::make_shared<PerturbedOrbit>(source.elements));
+        for (const KeplerElements& k : source.laterElements)
+            out.paths.push_back(std::make_shared<PerturbedOrbit>(k));
+    }
+    return out;
 }
 
 Vec3d OrbitSource::truePosition(double jdTt) const {
@@ -26,6 +54,8 @@ Vec3d OrbitSource::truePosition(double jdTt) const {
         return sampledEphemerisPosition(body, jdTt) * scale;
     if (theory)
         return blendedMoonPosition(*theory, theoryMoon, elementsAt(jdTt), jdTt) * scale;
+    if (integrated())
+        return placeOnPath(paths[setIndexAt(jdTt)], jdTt) * scale;
     return keplerPosition(elementsAt(jdTt), jdTt) * scale;
 }
 

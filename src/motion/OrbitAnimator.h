@@ -7,6 +7,7 @@
 #include "clock/Ephemeris.h"
 #include "clock/Kepler.h"
 #include "clock/MoonTheory.h"
+#include "clock/PerturbedOrbit.h"
 
 #include <irrlicht.h>
 
@@ -33,9 +34,17 @@ struct OrbitSource {
     // has elements from the planet's centre while its carrier circles their barycentre, the
     // planet's carrier: it stands 1 - (its share of their mass) of that offset from it.
     double scale = 1.0;
+    // A comet's or asteroid's paths under the planets' pull, one per set of elements (the first
+    // set's first), shared by the copies of the source; empty for the others, which keep their
+    // ellipses (withPaths below fills them).
+    std::vector<std::shared_ptr<PerturbedOrbit>> paths;
 
+    // The index of the set of elements in use at a moment (TT): 0 the first, k laterElements[k-1].
+    size_t setIndexAt(double jdTt) const;
     // The set of elements in use at a moment (TT).
     const KeplerElements& elementsAt(double jdTt) const;
+    // Whether the true position comes from an integrated path.
+    bool integrated() const { return !paths.empty(); }
     // True position relative to the primary at a moment (TT), ecliptic J2000.
     Vec3d truePosition(double jdTt) const;
     // Scene offset (scene axes) of a true position.
@@ -48,9 +57,13 @@ struct OrbitSource {
     Vec3d layoutOffsetOf(const Vec3d& truePosition) const;
 };
 
+// The source with integrated paths when it is a comet or asteroid on a closed orbit around the
+// Sun (placed by elements on the solar mapping, without a theory), as it is otherwise.
+OrbitSource withPaths(const OrbitSource& source);
+
 class OrbitAnimator : public irr::scene::ISceneNodeAnimator {
   public:
-    explicit OrbitAnimator(const OrbitSource& source) : source(source) {}
+    explicit OrbitAnimator(const OrbitSource& source) : source(withPaths(source)) {}
 
     // Offset from the parent in scene axes at a moment (TT), in the overview.
     Vec3d sceneOffset(double jdTt) const;

@@ -40,6 +40,16 @@ bool orbitLineShape(const OrbitSource& source, double jdTt, OrbitShape& shape) {
         const Vec3d v = (source.truePosition(jdTt + h) - source.truePosition(jdTt - h)) / (2.0 * h);
         return shapeOfState(source.truePosition(jdTt), v, n * n * a * a * a, shape);
     }
+    if (source.integrated()) {
+        // The osculating ellipse of the integrated path at the moment, so that the body sits on
+        // its line however far the planets have turned the elements; open at the moment (a
+        // comet thrown out), the line of its elements.
+        const double h = 0.05;
+        const Vec3d v = (source.truePosition(jdTt + h) - source.truePosition(jdTt - h)) / (2.0 * h);
+        if (shapeOfState(source.truePosition(jdTt), v,
+                         muSun * source.scale * source.scale * source.scale, shape))
+            return true;
+    }
     if (!source.fromEphemeris) {
         shape = shapeOfElements(source.elementsAt(jdTt), jdTt);
         shape.a *= source.scale;

@@ -2,7 +2,6 @@
 // description and minor-body class; the great asteroids follow JPL's places for six centuries; the
 // positions report shows Halley at perihelion on 1986-02-09.
 #include "app/PositionsReport.h"
-#include "clock/PerturbedOrbit.h"
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
@@ -58,9 +57,10 @@ TEST_F(ContentTest, EveryMinorBodyIsThereDescribedAndClassed) {
 }
 
 TEST_F(ContentTest, GreatAsteroidsFollowJplFrom1800To2400) {
-    // Integrated from the scene's elements of 2016 (Debian's stellarium-data) under the planets'
-    // pull, each keeps to swetest's JPL-based heliocentric direction within 0.01 degrees over the
-    // six centuries its asteroid file covers; on two-body ellipses they stray degrees.
+    // The scene's places, integrated from its elements of 2016 (Debian's stellarium-data) under
+    // the planets' pull: each keeps to swetest's JPL-based heliocentric direction within 0.01
+    // degrees over the six centuries its asteroid file covers; on two-body ellipses they stray
+    // degrees.
     if (!swetestAvailable())
         GTEST_SKIP() << "swetest with its ephemeris files is not installed";
     const struct {
@@ -73,12 +73,12 @@ TEST_F(ContentTest, GreatAsteroidsFollowJplFrom1800To2400) {
     for (const auto& a : asteroids) {
         const OrbitAnimator* orbit = orbitAnimatorOf(node(a.carrier));
         ASSERT_TRUE(orbit) << a.carrier;
-        PerturbedOrbit path(orbit->source.elements);
+        ASSERT_TRUE(orbit->source.integrated()) << a.carrier;
         const std::vector<MoonReference> rows = swetestAsteroid(a.letter, 2378505.5, 2597630.5, 41);
         ASSERT_EQ(rows.size(), 41u) << a.carrier;
         double worst = 0.0, worstJd = 0.0;
         for (const MoonReference& row : rows) {
-            const Vec3d ours = path.place(row.jdTt);
+            const Vec3d ours = orbit->source.truePosition(row.jdTt);
             const double degrees =
                 std::acos(std::fmin(1.0, ours.dotProduct(row.position) /
                                              (ours.getLength() * row.position.getLength()))) /
