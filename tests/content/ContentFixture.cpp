@@ -2,6 +2,7 @@
 #include "content/ContentFixture.h"
 
 #include "base/AppContext.h"
+#include "clock/PathWorker.h"
 #include "clock/SimClock.h"
 #include "map/GameMap.h"
 #include "map/GameObject.h"
@@ -19,6 +20,11 @@ MapDescriptions* ContentTest::descriptions = nullptr;
 
 void ContentTest::SetUpTestSuite() {
     engine = std::make_unique<TestEngine>();
+    // The comets and asteroids stand on their two-body places while their paths grow, as in the
+    // window: most of these tests visit 3000 BC and AD 3000 for the planets, and growing every
+    // small body's path 5000 years for them would take minutes. The tests of the small bodies'
+    // places ask for the grown paths themselves.
+    setPathsInBackground(true);
     previousDir = appContext.fileSystem->getWorkingDirectory().c_str();
     std::string runtime = std::string(ORBIVANE_BINARY_DIR) + "/runtime";
     descriptions = new MapDescriptions();
@@ -32,6 +38,8 @@ void ContentTest::SetUpTestSuite() {
 }
 
 void ContentTest::TearDownTestSuite() {
+    stopPathWorker();
+    setPathsInBackground(false);
     delete descriptions;
     descriptions = nullptr;
     appContext.fileSystem->changeWorkingDirectoryTo(previousDir.c_str());
@@ -115,4 +123,13 @@ double angleDifference(double a, double b) {
     if (d < -180.0)
         d += 360.0;
     return d;
+}
+
+PathsGrownAtOnce::PathsGrownAtOnce() {
+    stopPathWorker();
+    setPathsInBackground(false);
+}
+
+PathsGrownAtOnce::~PathsGrownAtOnce() {
+    setPathsInBackground(true);
 }

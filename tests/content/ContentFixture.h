@@ -46,3 +46,10 @@ class ContentTest : public testing::Test {
 double eclipticLongitude(const irr::core::vector3df& v);
 // Signed difference a - b of two angles in degrees, in -180 to 180.
 double angleDifference(double a, double b);
+
+// For the life of a test that checks the comets' and asteroids' grown places: their paths grow
+// at once instead of in the background.
+struct PathsGrownAtOnce {
+    PathsGrownAtOnce();
+    ~PathsGrownAtOnce();
+};

@@ -2,6 +2,7 @@
 // description and minor-body class; the great asteroids follow JPL's places for six centuries; the
 // positions report shows Halley at perihelion on 1986-02-09.
 #include "app/PositionsReport.h"
+#include "clock/PathWorker.h"
 #include "clock/SceneScale.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
@@ -57,6 +58,7 @@ TEST_F(ContentTest, EveryMinorBodyIsThereDescribedAndClassed) {
 }
 
 TEST_F(ContentTest, GreatAsteroidsFollowJplFrom1800To2400) {
+    const PathsGrownAtOnce grown; // this test checks the grown paths themselves
     // The scene's places, integrated from its elements of 2016 (Debian's stellarium-data) under
     // the planets' pull: each keeps to swetest's JPL-based heliocentric direction within 0.01
     // degrees over the six centuries its asteroid file covers; on two-body ellipses they stray

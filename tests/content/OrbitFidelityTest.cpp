@@ -3,6 +3,7 @@
 // the moons keep their periods and senses.
 #include "base/AppContext.h"
 #include "clock/Ephemeris.h"
+#include "clock/PathWorker.h"
 #include "clock/SimClock.h"
 #include "content/ContentFixture.h"
 #include "map/GameMap.h"
@@ -160,6 +161,7 @@ TEST_F(ContentTest, RunningBackwardsOrJumpingGivesTheSameScene) {
 }
 
 TEST_F(ContentTest, EveryBodySitsOnItsOrbitLine) {
+    const PathsGrownAtOnce grown; // this test checks the grown paths themselves
     for (double jd : {625307.5, 2461391.5, 2817151.5}) {
         animateTo(jd);
         const double tt = simulationClock().jdTt();
