@@ -20,6 +20,9 @@ constexpr double twilightDecadesPerDegree = 0.5;
 // Mars's dusty day sky, chosen by eye from the landers' colour pictures.
 constexpr double marsRed = 0.80, marsGreen = 0.62, marsBlue = 0.45;
 
+// The data file lists the published rows without inner braces, as the paper prints them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-braces"
 const double distribution[3][10] = {
 #define PREETHAM_DISTRIBUTION_ROWS
 #include "../../data/preetham_sky.inc"
@@ -35,6 +38,7 @@ const double zenithLuminance[4] = {
 #include "../../data/preetham_sky.inc"
 #undef PREETHAM_ZENITH_LUMINANCE
 };
+#pragma GCC diagnostic pop
 
 // The Perez function of row `row` for a view `theta` from the zenith and `gamma` from the Sun.
 double perez(int row, double theta, double gamma) {
