@@ -34,7 +34,6 @@ struct LabelState {
 // bodies().size() + k).
 std::vector<LabelState> labels;
 std::vector<int> labelledStars; // catalogue star indices, brightest first
-std::vector<float> labelledMagnitudes;
 gui::IGUIFont* labelFont = nullptr;
 // The hovered body whose label is the tag beside the pointer on this frame, or -1.
 int tagBody = -1;
@@ -107,7 +106,7 @@ std::vector<BodyDisc> labelDiscs(const ScreenView& view) {
         if (sky.stars && labelledStars[k] < static_cast<int>(sky.stars->stars.size())) {
             const Vec3d direction =
                 sky.stars->stars[static_cast<size_t>(labelledStars[k])].direction;
-            const ScreenPoint p = projectPoint(view, view.eye + direction * (view.farValue * 0.5));
+            const ScreenPoint p = projectDirection(view, direction);
             point.x = p.x;
             point.y = p.y;
             point.inFront = p.inFront;
@@ -122,7 +121,10 @@ std::vector<BodyDisc> labelDiscs(const ScreenView& view) {
 bool starWanted(int label, const std::vector<BodyDisc>& discs) {
     const BodyDisc& point = discs[static_cast<size_t>(label)];
     const size_t star = static_cast<size_t>(label) - bodies().size();
-    if (!point.inFront || !(labelledMagnitudes[star] < starLabelLimit(fieldOfViewDegrees())))
+    const SkyCatalogues sky = skyCatalogues();
+    if (!point.inFront || !sky.stars ||
+        !(sky.stars->stars[static_cast<size_t>(labelledStars[star])].magnitude <
+          starLabelLimit(fieldOfViewDegrees())))
         return false;
     for (size_t i = 0; i < bodies().size(); ++i) {
         const BodyDisc& disc = discs[i];
@@ -214,13 +216,11 @@ void buildBodyLabels(gui::IGUIFont* font) {
         labels[i].height = static_cast<s32>(size.Height) + 1;
     }
     labelledStars.clear();
-    labelledMagnitudes.clear();
     const SkyCatalogues sky = skyCatalogues();
     if (!sky.stars)
         return;
     for (const auto& star : namedStarsBrighterThan(*sky.stars, faintestLabelledStar)) {
         labelledStars.push_back(star.first);
-        labelledMagnitudes.push_back(sky.stars->stars[static_cast<size_t>(star.first)].magnitude);
         LabelState label;
         label.text = widenText(star.second.c_str());
         label.font = labelFont;

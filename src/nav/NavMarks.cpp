@@ -77,7 +77,7 @@ BodyDisc selectedStarDisc(const ScreenView& view) {
         nav.selectedStar >= static_cast<int>(sky.stars->stars.size()))
         return disc;
     const Vec3d direction = sky.stars->stars[static_cast<size_t>(nav.selectedStar)].direction;
-    const ScreenPoint point = projectPoint(view, view.eye + direction * (view.farValue * 0.5));
+    const ScreenPoint point = projectDirection(view, direction);
     disc.x = point.x;
     disc.y = point.y;
     disc.inFront = point.inFront;

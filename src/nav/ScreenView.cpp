@@ -42,6 +42,11 @@ ScreenPoint projectPoint(const ScreenView& view, const Vec3d& point) {
     return result;
 }
 
+ScreenPoint projectDirection(const ScreenView& view, const Vec3d& direction) {
+    const double far = view.farValue > 0 ? view.farValue * 0.5 : 1.0;
+    return projectPoint(view, view.eye + direction * far);
+}
+
 double projectedRadius(const ScreenView& view, double radius, double distance) {
     if (distance <= radius)
         return insideRadiusPixels;

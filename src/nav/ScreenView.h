@@ -30,6 +30,10 @@ ScreenView viewOf(const irr::scene::ICameraSceneNode* camera,
 
 ScreenPoint projectPoint(const ScreenView& view, const Vec3d& point);
 
+// Where a direction of the sky lands (a catalogue star, at infinity): any point far along it
+// from the eye projects there, and halfway to the far value keeps it in front.
+ScreenPoint projectDirection(const ScreenView& view, const Vec3d& direction);
+
 // The drawn radius in pixels of a sphere of `radius` at `distance` from the eye; very large when
 // the eye is inside it.
 double projectedRadius(const ScreenView& view, double radius, double distance);

@@ -4,13 +4,10 @@
 #include "objects/StarCatalogue.h"
 
 int pickStar(const ScreenView& view, const std::vector<CatalogueStar>& stars, float x, float y) {
-    // Any point far along the direction projects where the sky draws the star.
-    const double far = view.farValue > 0 ? view.farValue * 0.5 : 1.0;
     int best = -1;
     float bestDistance2 = starPickPixels * starPickPixels;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
-        const ScreenPoint p =
-            projectPoint(view, view.eye + stars[static_cast<size_t>(i)].direction * far);
+        const ScreenPoint p = projectDirection(view, stars[static_cast<size_t>(i)].direction);
         if (!p.inFront)
             continue;
         const float dx = p.x - x, dy = p.y - y, distance2 = dx * dx + dy * dy;
