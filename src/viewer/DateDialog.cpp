@@ -8,6 +8,7 @@
 #include "map/ObjectLookup.h"
 #include "nav/NavState.h"
 #include "viewer/ElementIds.h"
+#include "viewer/EntryDialogParts.h"
 #include "viewer/ViewerState.h"
 
 #include <string>
@@ -22,22 +23,6 @@ const wchar_t* const explanation =
     L"2031-11-02 06:00+02:00. Without a time it is 00:00.\n"
     L"Years before 1 count from 0: 0 is 1 BC, -1 is 2 BC, -500 (or -0500) is 501 BC. The Julian "
     L"calendar holds before 1582-10-15. Any date from -3000-01-01 to 3000-12-31.";
-
-gui::IGUIElement* dialogWindow(const SEvent& event) {
-    return event.GUIEvent.Caller->getParent();
-}
-
-std::string narrowText(const wchar_t* text) {
-    std::string narrow;
-    for (const wchar_t* c = text; *c; ++c)
-        narrow += (*c > 0 && *c < 128) ? static_cast<char>(*c) : '?';
-    return narrow;
-}
-
-void closeDialog(gui::IGUIElement* window) {
-    window->remove();
-    viewerState.dialogOpen = false;
-}
 
 // Sets the clock to the typed date and closes the window, or says what is wrong.
 void applyDate(gui::IGUIElement* window) {
@@ -54,20 +39,6 @@ void applyDate(gui::IGUIElement* window) {
     simulationClock().setJdUt(parsed.jdUt);
     clearCaption();
     closeDialog(window);
-}
-
-// The shown moment is there to be read or replaced: selected, with the caret at its end, so that
-// typing replaces it and End or Backspace edits it. The engine's edit box has no call for that,
-// but it selects as it does for a user's Home and Shift+End.
-void selectAllText(gui::IGUIEditBox* edit) {
-    SEvent key{};
-    key.EventType = EET_KEY_INPUT_EVENT;
-    key.KeyInput.PressedDown = true;
-    key.KeyInput.Key = KEY_HOME;
-    edit->OnEvent(key);
-    key.KeyInput.Key = KEY_END;
-    key.KeyInput.Shift = true;
-    edit->OnEvent(key);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "nav/GroundView.h"
 #include "place/CurrentPlace.h"
 #include "viewer/ElementIds.h"
+#include "viewer/EntryDialogParts.h"
 #include "viewer/GroundCommand.h"
 #include "viewer/ViewerState.h"
 
@@ -21,22 +22,6 @@ const wchar_t* const explanation =
     L"its time zone; or latitude,longitude[,height in metres] on the Earth, north and east "
     L"positive (32.7767,-96.797,139 or 48.85N,2.35E); or body:latitude,longitude on another "
     L"body (Mars:4.5,137.4). Leave it empty for no place.";
-
-gui::IGUIElement* dialogWindow(const SEvent& event) {
-    return event.GUIEvent.Caller->getParent();
-}
-
-std::string narrowText(const wchar_t* text) {
-    std::string narrow;
-    for (const wchar_t* c = text; *c; ++c)
-        narrow += (*c > 0 && *c < 128) ? static_cast<char>(*c) : '?';
-    return narrow;
-}
-
-void closeDialog(gui::IGUIElement* window) {
-    window->remove();
-    viewerState.dialogOpen = false;
-}
 
 // Stands the observer at the typed place and closes the window, or says what is wrong and keeps
 // the place there was.
@@ -64,19 +49,6 @@ void applyPlace(gui::IGUIElement* window) {
     }
     followPlaceOnGround();
     closeDialog(window);
-}
-
-// The place shown is there to be replaced: selected, so that typing replaces it (the engine's edit
-// box selects so for a user's Home and Shift+End).
-void selectAllText(gui::IGUIEditBox* edit) {
-    SEvent key{};
-    key.EventType = EET_KEY_INPUT_EVENT;
-    key.KeyInput.PressedDown = true;
-    key.KeyInput.Key = KEY_HOME;
-    edit->OnEvent(key);
-    key.KeyInput.Key = KEY_END;
-    key.KeyInput.Shift = true;
-    edit->OnEvent(key);
 }
 
 } // namespace
